@@ -1,0 +1,16 @@
+#include "verificacao.h"
+
+#include "digitos.h"
+#include "textos.h"
+
+namespace quilmera {
+
+Verificacao VerificaMatricula(std::string_view matricula, std::string_view digito) {
+    if (ContaCaracteres(matricula) < kDigitosVerificados) return MatriculaCurta{textos::kPreenchaMatricula};
+    auto esperado = CalculaDigitos(matricula, kDigitosVerificados);
+    if (auto *falha = std::get_if<FalhaConversao>(&esperado)) return std::move(*falha);
+    if (std::get<std::string>(esperado) == digito) return ResultadoVerificacao{true, textos::kValido, kAzulValido};
+    return ResultadoVerificacao{false, textos::kNaoIdentificado, kMarrom};
+}
+
+}  // namespace quilmera

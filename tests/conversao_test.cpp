@@ -1,0 +1,91 @@
+#include "conversao.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quilmera {
+namespace {
+
+struct CasoConversao {
+    const char *nome;
+    std::string texto;
+    std::optional<std::int32_t> valor;  // nullopt: refused, naming the whole text
+};
+
+void PrintTo(const CasoConversao &caso, std::ostream *os) { *os << caso.nome; }
+
+class ConverteInteiroTest : public testing::TestWithParam<CasoConversao> {};
+
+TEST_P(ConverteInteiroTest, AcceptsTheGrammarAndNamesTheWholeTextOtherwise) {
+    const CasoConversao &caso = GetParam();
+    const auto resultado = ConverteInteiro(caso.texto);
+    if (caso.valor) {
+        ASSERT_TRUE(std::holds_alternative<std::int32_t>(resultado)) << '"' << caso.texto << '"';
+        EXPECT_EQ(std::get<std::int32_t>(resultado), *caso.valor);
+    } else {
+        ASSERT_TRUE(std::holds_alternative<FalhaConversao>(resultado)) << '"' << caso.texto << '"';
+        EXPECT_EQ(std::get<FalhaConversao>(resultado).recusado, caso.texto);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formas, ConverteInteiroTest,
+    testing::Values(
+        CasoConversao{"digit", "7", 7}, CasoConversao{"zero", "0", 0}, CasoConversao{"leading_zeros", "0000", 0},
+        CasoConversao{"many_leading_zeros", std::string(200, '0') + "12", 12},
+        CasoConversao{"leading_blanks", "   45", 45}, CasoConversao{"plus", "+45", 45},
+        CasoConversao{"minus", "-45", -45}, CasoConversao{"blanks_then_sign", "  -8", -8},
+        CasoConversao{"dollar_hex", "$1F", 31}, CasoConversao{"x_hex", "xff", 255}, CasoConversao{"X_hex", "X10", 16},
+        CasoConversao{"0x_hex", "0x1a", 26}, CasoConversao{"0X_hex", "0XAbC", 2748},
+        CasoConversao{"negative_hex", "-$10", -16}, CasoConversao{"hex_zero", "0x0", 0},
+        CasoConversao{"max", "2147483647", 2147483647}, CasoConversao{"min", "-2147483648", INT32_MIN},
+        CasoConversao{"hex_max", "$7FFFFFFF", 2147483647}, CasoConversao{"hex_min", "-$80000000", INT32_MIN},
+        // Refused.
+        CasoConversao{"empty", "", std::nullopt}, CasoConversao{"blank", " ", std::nullopt},
+        CasoConversao{"blanks_only", "    ", std::nullopt}, CasoConversao{"letter", "a", std::nullopt},
+        CasoConversao{"lone_plus", "+", std::nullopt}, CasoConversao{"lone_minus", "-", std::nullopt},
+        CasoConversao{"lone_dollar", "$", std::nullopt}, CasoConversao{"lone_x", "x", std::nullopt},
+        CasoConversao{"0x_without_digits", "0x", std::nullopt}, CasoConversao{"sign_and_dollar", "-$", std::nullopt},
+        CasoConversao{"trailing_blank", "5 ", std::nullopt}, CasoConversao{"blank_after_sign", "- 5", std::nullopt},
+        CasoConversao{"two_signs", "+-5", std::nullopt}, CasoConversao{"inner_blank", "1 2", std::nullopt},
+        CasoConversao{"letters", "abcd", std::nullopt}, CasoConversao{"digits_then_letter", "12a", std::nullopt},
+        CasoConversao{"hex_digit_in_decimal", "1f", std::nullopt}, CasoConversao{"00x", "00x5", std::nullopt},
+        CasoConversao{"hex_bad_digit", "$1G", std::nullopt}, CasoConversao{"sign_after_dollar", "$-5", std::nullopt},
+        CasoConversao{"leading_tab", "\t5", std::nullopt}, CasoConversao{"decimal_point", "1.0", std::nullopt},
+        CasoConversao{"accented", "é", std::nullopt}, CasoConversao{"above_max", "2147483648", std::nullopt},
+        CasoConversao{"below_min", "-2147483649", std::nullopt}, CasoConversao{"hex_above_max", "$80000000", std::nullopt},
+        CasoConversao{"hex_all_ones", "$FFFFFFFF", std::nullopt},
+        CasoConversao{"hex_below_min", "-$80000001", std::nullopt},
+        CasoConversao{"huge", "99999999999999999999999", std::nullopt}),
+    [](const testing::TestParamInfo<CasoConversao> &info) { return std::string(info.param.nome); });
+
+TEST(FalhaConversaoTest, TextNamesTheRefusedTextInQuotes) {
+    EXPECT_EQ(FalhaConversao{"x"}.texto(), "'x' is not a valid integer value");
+    EXPECT_EQ(FalhaConversao{"20 10"}.texto(), "'20 10' is not a valid integer value");
+    EXPECT_EQ(FalhaConversao{""}.texto(), "'' is not a valid integer value");
+    EXPECT_EQ(FalhaConversao{"%s"}.texto(), "'%s' is not a valid integer value");
+}
+
+TEST(CaracteresTest, CountsCodePointsAndLoneBytesAsCharacters) {
+    EXPECT_EQ(ContaCaracteres(""), 0u);
+    EXPECT_EQ(ContaCaracteres("Matrícula"), 9u);
+    EXPECT_EQ(ContaCaracteres("\xE4\xB8\xAD"), 1u);      // a CJK ideograph
+    EXPECT_EQ(ContaCaracteres("\xF0\x9F\x98\x80"), 1u);  // an emoji
+    EXPECT_EQ(ContaCaracteres("\xE9"), 1u);              // a Windows-1252 é, not UTF-8
+    EXPECT_EQ(ContaCaracteres("\xC3"), 1u);              // a sequence cut short
+    EXPECT_EQ(ContaCaracteres("\xC0\x80"), 2u);          // an overlong form
+    EXPECT_EQ(PrimeirosCaracteres("ção1", 2), "ç" "ã");
+}
+
+TEST(AparadoTest, DropsCodesUpTo32AtBothEndsOnly) {
+    EXPECT_EQ(Aparado("  12 \t"), "12");
+    EXPECT_EQ(Aparado("\x01" "1 2" "\x1f"), "1 2");
+    EXPECT_EQ(Aparado("   "), "");
+    EXPECT_EQ(Aparado("\xC2\xA0" "1"), "\xC2\xA0" "1");  // a no-break space is not a blank here
+}
+
+}  // namespace
+}  // namespace quilmera
