@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Quilmera need on Debian 12 and
+# configures and builds it in build/. Sourced by run.sh and test.sh.
+set -euo pipefail
+
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+construcao="$raiz/build"
+
+falha() {
+    echo "quilmera: $*" >&2
+    exit 1
+}
+
+# Debian packages: compiler and build tools, Qt 6 Widgets, GoogleTest, the
+# fonts that stand in for the design's Windows fonts, and a virtual display
+# with a screenshot tool for machines without a screen.
+pacotes=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    googletest libgtest-dev
+    fonts-liberation fonts-dejavu-core
+    xvfb xauth imagemagick
+)
+
+faltam=()
+for pacote in "${pacotes[@]}"; do
+    dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q 'install ok installed' || faltam+=("$pacote")
+done
+if ((${#faltam[@]})); then
+    echo "quilmera: installing ${faltam[*]}"
+    command -v apt-get >/dev/null || falha "apt-get not found: this set-up is for Debian 12"
+    if [ "$(id -u)" -eq 0 ]; then
+        como=()
+    elif command -v sudo >/dev/null; then
+        como=(sudo)
+    else
+        falha "missing packages (${faltam[*]}): run as root or install sudo"
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${como[@]}" apt-get update -qq || falha "apt-get update failed"
+    "${como[@]}" apt-get install -y -qq --no-install-recommends "${faltam[@]}" >/dev/null ||
+        falha "apt-get install ${faltam[*]} failed"
+fi
+
+cmake -S "$raiz" -B "$construcao" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
+    falha "configuring with CMake failed"
+cmake --build "$construcao" --parallel || falha "the build failed"

@@ -1,0 +1,116 @@
+// What the window tests share: a real TForm1 on the offscreen platform, and a
+// reader that sees every message box the window opens, records what it
+// shows, and closes it as a user would.
+#pragma once
+
+#include "Udigito.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QList>
+#include <QMap>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+struct CaixaLida {
+    QString titulo;
+    QString texto;
+    QMessageBox::Icon icone = QMessageBox::NoIcon;
+    QStringList botoes;
+    QString focoNaJanela;             // the window's focus widget while the box was up
+    QMap<QString, QString> campos;    // every field's text while the box was up
+    int abertas = 0;                  // boxes open at that moment
+};
+
+// Polls for the active modal box, records it and clicks its "OK" button.
+class LeitorDeCaixas : public QObject {
+public:
+    LeitorDeCaixas() {
+        relogio_.setInterval(2);
+        QObject::connect(&relogio_, &QTimer::timeout, this, [this] { Le(); });
+        relogio_.start();
+    }
+
+    // Runs the action and gives every box it opened, in order.
+    QList<CaixaLida> Durante(const std::function<void()> &acao) {
+        lidas.clear();
+        acao();
+        return lidas;
+    }
+
+    QList<CaixaLida> lidas;
+
+private:
+    void Le() {
+        auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!caixa || !caixa->isVisible() || vistas_.contains(caixa)) return;
+        vistas_ << caixa;
+        CaixaLida lida{caixa->windowTitle(), caixa->text(), caixa->icon(), {}, {}, {}, 0};
+        for (QAbstractButton *botao : caixa->buttons()) lida.botoes << botao->text();
+        if (QWidget *janela = caixa->parentWidget() ? caixa->parentWidget()->window() : nullptr) {
+            if (QWidget *foco = janela->focusWidget()) lida.focoNaJanela = foco->objectName();
+            for (QLineEdit *campo : janela->findChildren<QLineEdit *>()) lida.campos[campo->objectName()] = campo->text();
+        }
+        for (QWidget *topo : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox *>(topo) && topo->isVisible()) ++lida.abertas;
+        lidas << lida;
+        if (QAbstractButton *ok = caixa->button(QMessageBox::Ok)) ok->click();
+        else caixa->reject();
+    }
+
+    QTimer relogio_;
+    QList<QPointer<QMessageBox>> vistas_;
+};
+
+// A window as the program opens it, its executable in a folder of its own so
+// that each test has its own settings file.
+class JanelaDeTeste {
+public:
+    explicit JanelaDeTeste(const QByteArray &configuracoes = {}, bool comArquivo = false) {
+        if (comArquivo) {
+            QFile arquivo(CaminhoDasConfiguracoes());
+            if (arquivo.open(QIODevice::WriteOnly)) arquivo.write(configuracoes);
+        }
+        janela = std::make_unique<TForm1>(Executavel());
+        janela->show();
+        janela->activateWindow();
+    }
+
+    QString Executavel() const { return pasta.filePath(QStringLiteral("Quilmera")); }
+    QString CaminhoDasConfiguracoes() const { return pasta.filePath(QStringLiteral("Quilmera.ini")); }
+
+    template <typename T = QWidget>
+    T *Controle(const char *nome) const {
+        T *controle = janela->findChild<T *>(QString::fromLatin1(nome));
+        if (!controle) qFatal("no control named %s", nome);
+        return controle;
+    }
+    QLineEdit *Campo(const char *nome) const { return Controle<QLineEdit>(nome); }
+    QPushButton *Botao(const char *nome) const { return Controle<QPushButton>(nome); }
+    QString Foco() const { return janela->focusWidget() ? janela->focusWidget()->objectName() : QString(); }
+
+    QTemporaryDir pasta;
+    std::unique_ptr<TForm1> janela;
+};
+
+// Runs the event loop as the program does, presses the keys or makes the
+// move, and tells whether the loop ended because the window closed (false
+// when it had to be stopped after some seconds).
+inline bool EncerraOPrograma(const std::function<void()> &acao) {
+    QTimer::singleShot(0, qApp, acao);
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    limite.start(5000);
+    return QApplication::exec() == 0;
+}
+
+// Gives focus as a click would, then clicks.
+inline void Clica(QWidget *controle) { QTest::mouseClick(controle, Qt::LeftButton); }

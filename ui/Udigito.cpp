@@ -1,0 +1,376 @@
+#include "Udigito.h"
+
+#include "caixas.h"
+#include "configuracoes.h"
+#include "geracao.h"
+#include "limite.h"
+#include "ponte.h"
+#include "textos.h"
+#include "ui_Udigito.h"
+#include "verificacao.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFont>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <mutex>
+
+using namespace quilmera;
+
+// The pictures are compiled into a static library, whose resource
+// initialiser the linker would otherwise drop. Q_INIT_RESOURCE must stand
+// outside every namespace.
+static void IniciaRecursos() { Q_INIT_RESOURCE(quilmera); }
+
+namespace {
+
+template <typename... Casos>
+struct Sobrecarga : Casos... {
+    using Casos::operator()...;
+};
+template <typename... Casos>
+Sobrecarga(Casos...) -> Sobrecarga<Casos...>;
+
+// Once per process, before the first window: the compiled-in pictures, and
+// the fonts. The design's fonts are Windows fonts; Debian's fonts-liberation and
+// fonts-dejavu-core stand in for them (Liberation Sans has Arial's metrics,
+// close to MS Sans Serif at 8 points; DejaVu Sans is as wide as Verdana).
+void PreparaAplicacao() {
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        IniciaRecursos();
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    });
+}
+
+struct Fonte {
+    const char *controle;
+    const char *familia;
+    int altura;  // character height in pixels, at 96 dpi
+    bool negrito;
+};
+
+constexpr Fonte kFontes[] = {
+    {"TForm1", "MS Sans Serif", 11, false}, {"Label10", "Verdana", 29, true},
+    {"Label11", "Verdana", 21, false},      {"Label12", "MS Sans Serif", 11, true},
+    {"Panel6", "MS Sans Serif", 16, true},  {"GroupBox2", "MS Sans Serif", 11, true},
+    {"Label9", "MS Sans Serif", 16, true},
+};
+
+struct Legenda {
+    const char *controle;
+    std::string_view texto;
+};
+
+constexpr Legenda kLegendas[] = {
+    {"Label10", textos::kOrgao},
+    {"Label11", textos::kPrograma},
+    {"BitBtn3", textos::kSair},
+    {"Label12", textos::kMatricula},
+    {"BitBtn4", textos::kVerificar},
+    {"BitBtn2", textos::kIrParaGeracao},
+    {"GroupBox1", textos::kGlossario},
+    {"BitBtn1", textos::kValidarNumero},
+    {"Button1", textos::kGerarNumero},
+    {"Button2", textos::kCopiar},
+    {"GroupBox2", textos::kNumeroDaMatricula},
+    {"Label9", textos::kCliqueEmGerar},
+    {"Button3", textos::kLimparDados},
+    {"Button5", textos::kSair},
+};
+
+// The label above each part field, in the order of the part table.
+constexpr const char *kRotulosDasPartes[kNumeroPartes] = {"Label1", "Label2", "Label3", "Label4",
+                                                          "Label8", "Label5", "Label6", "Label7"};
+
+const QColor kBranco(255, 255, 255);
+const QColor kPreto(0, 0, 0);
+
+QColor CorQt(const quilmera::Cor &cor) { return QColor(cor.vermelho, cor.verde, cor.azul); }
+
+void PintaTexto(QWidget *controle, const QColor &cor) {
+    QPalette paleta = controle->palette();
+    paleta.setColor(QPalette::WindowText, cor);
+    paleta.setColor(QPalette::ButtonText, cor);
+    controle->setPalette(paleta);
+}
+
+// A label sizes itself to its caption, as the design's labels do.
+void PoeLegenda(QLabel *rotulo, const QString &texto) {
+    rotulo->setText(texto);
+    rotulo->adjustSize();
+}
+
+// The design's fields have a flat one-pixel frame.
+constexpr auto kMolduraPlana = "QLineEdit { border: 1px solid palette(shadow); padding: 0 1px; }";
+
+// The character a key types, as the keystroke rule sees it; nothing for keys
+// that type none (arrows, Home, Delete, Tab…), which keep their usual work.
+std::optional<char32_t> CaractereDaTecla(const QKeyEvent &tecla) {
+    const bool controle = tecla.modifiers() & Qt::ControlModifier;
+    switch (tecla.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return std::nullopt;
+    case Qt::Key_Backspace: return controle ? 127 : 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    default: break;
+    }
+    // Ctrl with a letter types its control character (Ctrl+C is 3), whatever
+    // text the platform puts in the event.
+    if (controle && tecla.key() >= Qt::Key_A && tecla.key() <= Qt::Key_Z)
+        return static_cast<char32_t>(tecla.key() - Qt::Key_A + 1);
+    const QList<uint> caracteres = tecla.text().toUcs4();
+    if (caracteres.isEmpty()) return std::nullopt;
+    return static_cast<char32_t>(caracteres.front());
+}
+
+}  // namespace
+
+TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), caminhoExecutavel_(caminhoExecutavel),
+      titulo_(TituloAplicacao(caminhoExecutavel)) {
+    PreparaAplicacao();
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(Texto(textos::kTituloJanela));
+    move(172, 118);
+
+    for (const Fonte &fonte : kFontes) {
+        QWidget *controle = objectName() == QLatin1String(fonte.controle) ? this : findChild<QWidget *>(fonte.controle);
+        QFont f(QString::fromLatin1(fonte.familia));
+        f.setPixelSize(fonte.altura);
+        f.setBold(fonte.negrito);
+        controle->setFont(f);
+    }
+    for (const Legenda &legenda : kLegendas) {
+        QWidget *controle = findChild<QWidget *>(legenda.controle);
+        controle->setProperty(qobject_cast<QGroupBox *>(controle) ? "title" : "text", Texto(legenda.texto));
+    }
+
+    QPalette cabecalho = ui->Panel1->palette();
+    cabecalho.setColor(QPalette::Window, kBranco);
+    ui->Panel1->setPalette(cabecalho);
+    PintaTexto(ui->Label9, CorQt(kMarrom));
+    PintaTexto(ui->Panel6, CorQt(kMarrom));
+    PintaTexto(ui->BitBtn4, kPreto);
+
+    QStringList glossario;
+    for (int i = 0; i < textos::kLinhasGlossario; ++i) glossario << Texto(textos::kLinhaGlossario);
+    glossario << QString();
+    ui->Memo1->setPlainText(glossario.join(u'\n'));
+
+    for (const DefinicaoParte &definicao : kPartes) {
+        auto *campo = findChild<QLineEdit *>(Texto(definicao.campo));
+        campos_[static_cast<std::size_t>(definicao.parte)] = campo;
+        PoeLegenda(findChild<QLabel *>(kRotulosDasPartes[static_cast<std::size_t>(definicao.parte)]),
+                   Texto(definicao.rotulo));
+        if (!Editavel(definicao)) {
+            campo->setText(Texto(definicao.fixo));
+            continue;
+        }
+        new LimiteDeComprimento(campo, static_cast<int>(definicao.largura));
+        // Digits come from the keyboard only; an input method could commit
+        // other characters without a key event.
+        campo->setAttribute(Qt::WA_InputMethodEnabled, false);
+        campo->installEventFilter(this);
+    }
+    new LimiteDeComprimento(ui->EvMatricula, static_cast<int>(kDigitosVerificados));
+    new LimiteDeComprimento(ui->EvDigitoVerificador, 2);
+    for (auto *campo : findChildren<QLineEdit *>()) campo->setStyleSheet(QString::fromLatin1(kMolduraPlana));
+    for (QLabel *rotulo : {ui->Label10, ui->Label11, ui->Label12, ui->Label9}) rotulo->adjustSize();
+
+    // Enter clicks the focused button, as Space does.
+    for (auto *botao : findChildren<QPushButton *>()) {
+        botao->setAutoDefault(true);
+        botao->installEventFilter(this);
+    }
+
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(ui->BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    connect(ui->BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(qApp, &QApplication::focusChanged, this, &TForm1::FocoMudou);
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+template <typename Resultado, typename... Casos>
+void TForm1::Aplica(const Resultado &resultado, Casos &&...casos) {
+    std::visit(Sobrecarga{std::forward<Casos>(casos)..., [this](const FalhaConversao &falha) { MostraFalha(falha); }},
+               resultado);
+}
+
+void TForm1::Informa(const QString &texto) {
+    ++caixasMostradas_;
+    CaixaComTitulo(this, titulo_, texto);
+}
+
+void TForm1::MostraFalha(const FalhaConversao &falha) {
+    ++caixasMostradas_;
+    CaixaDeErro(this, titulo_, Texto(falha.texto()));
+}
+
+void TForm1::FormCreate() {
+    const std::optional<std::string> ano =
+        LeConfiguracao(CaminhoDasConfiguracoes(Regra(caminhoExecutavel_)), "ano_corrente", "ano");
+    LimiteDeComprimento::PoeTexto(Campo(Parte::anoRegistro), ano ? Texto(*ano) : QString());
+}
+
+void TForm1::BitBtn4Click() {
+    Aplica(
+        VerificaMatricula(Regra(ui->EvMatricula->text()), Regra(ui->EvDigitoVerificador->text())),
+        [this](const MatriculaCurta &curta) {
+            Informa(Texto(curta.mensagem));
+            ui->EvMatricula->clear();
+            ui->EvDigitoVerificador->clear();
+        },
+        [this](const ResultadoVerificacao &resultado) {
+            ui->Panel6->setVisible(true);
+            PintaTexto(ui->Panel6, CorQt(resultado.cor));
+            ui->Panel6->setText(Texto(resultado.legenda));
+        });
+}
+
+void TForm1::BitBtn3Click() { close(); }
+
+void TForm1::Button5Click() { close(); }
+
+void TForm1::BitBtn1Click() { MostraPagina(QStringLiteral("validar")); }
+
+void TForm1::BitBtn2Click() { MostraPagina(QStringLiteral("principal")); }
+
+void TForm1::Button1Click() {
+    std::array<std::string, kNumeroPartes> textosDosCampos;
+    TextosDasPartes partes;
+    for (std::size_t i = 0; i < kNumeroPartes; ++i) {
+        textosDosCampos[i] = Regra(campos_[i]->text());
+        partes[i] = textosDosCampos[i];
+    }
+    Aplica(
+        GeraMatricula(partes),
+        [this](const GeracaoRecusada &recusa) { CaixaComTitulo(this, Texto(recusa.titulo), Texto(recusa.texto)); },
+        [this](const MatriculaGerada &gerada) {
+            PoeLegenda(ui->Label9, Texto(gerada.exibicao));
+            PoeCampos(false);
+            ui->Button3->setEnabled(true);
+            ui->Button2->setEnabled(true);
+        });
+}
+
+void TForm1::Button2Click() {
+    const QString matricula = ui->Label9->text();
+    QGuiApplication::clipboard()->setText(matricula);
+    Informa(Texto(textos::kCopiadaInicio) + matricula + Texto(textos::kCopiadaFim));
+}
+
+void TForm1::Button3Click() {
+    PoeCampos(true);
+    for (const DefinicaoParte &definicao : kPartes)
+        if (Editavel(definicao)) Campo(definicao.parte)->clear();
+    PoeLegenda(ui->Label9, Texto(textos::kCliqueEmGerarAposLimpar));
+    Campo(Parte::cns)->setFocus(Qt::OtherFocusReason);
+    ui->Button3->setEnabled(false);
+    ui->Button2->setEnabled(false);
+}
+
+void TForm1::PoeCampos(bool habilitados) {
+    for (const DefinicaoParte &definicao : kPartes)
+        if (Editavel(definicao)) Campo(definicao.parte)->setEnabled(habilitados);
+}
+
+bool TForm1::ParteKeyPress(const QKeyEvent &tecla) const {
+    const std::optional<char32_t> caractere = CaractereDaTecla(tecla);
+    return !caractere || AceitaTecla(*caractere);
+}
+
+void TForm1::ParteExit(Parte parte) {
+    QLineEdit *campo = Campo(parte);
+    const int caixasAntes = caixasMostradas_;
+    normalizando_ = true;
+    Aplica(
+        NormalizaParte(parte, Regra(campo->text())), [](const NadaAFazer &) {},
+        [campo](const NovoTexto &novo) { LimiteDeComprimento::PoeTexto(campo, Texto(novo.texto)); },
+        [this](const AvisoParte &aviso) {
+            ui->Button1->setFocus(Qt::OtherFocusReason);
+            Informa(Texto(aviso.mensagem));
+        });
+    normalizando_ = false;
+    // A box that opened while a click was leaving the field takes that click:
+    // the press that moved the focus reaches its button only after the box
+    // has closed, and must not start a click of its own.
+    if (caixasMostradas_ != caixasAntes && motivoDaSaida_ == Qt::MouseFocusReason) {
+        descartaClique_ = true;
+        QTimer::singleShot(0, this, [this] { descartaClique_ = false; });
+    }
+}
+
+void TForm1::FocoMudou(QWidget *antes, QWidget *agora) {
+    // Leaving a field means another control of this window takes the focus:
+    // a box opening or the window losing activation is no leaving.
+    if (normalizando_ || !antes || !agora || agora->window() != this) return;
+    if (const std::optional<Parte> parte = ParteDoCampo(antes)) ParteExit(*parte);
+}
+
+std::optional<Parte> TForm1::ParteDoCampo(const QObject *objeto) const {
+    for (const DefinicaoParte &definicao : kPartes)
+        if (Editavel(definicao) && Campo(definicao.parte) == objeto) return definicao.parte;
+    return std::nullopt;
+}
+
+bool TForm1::eventFilter(QObject *objeto, QEvent *evento) {
+    switch (evento->type()) {
+    case QEvent::KeyPress:
+        if (ParteDoCampo(objeto)) return !ParteKeyPress(static_cast<const QKeyEvent &>(*evento));
+        break;
+    case QEvent::FocusOut:
+        if (ParteDoCampo(objeto)) motivoDaSaida_ = static_cast<const QFocusEvent *>(evento)->reason();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (descartaClique_ && qobject_cast<QAbstractButton *>(objeto)) {
+            descartaClique_ = false;
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void TForm1::MostraPagina(const QString &nome) {
+    QWidget *pagina = ui->Notebook1->findChild<QWidget *>(nome, Qt::FindDirectChildrenOnly);
+    QWidget *foco = focusWidget();
+    const bool focoNoCaderno = foco && ui->Notebook1->isAncestorOf(foco);
+    // QStackedWidget would hand the focus to the control last focused on the
+    // new page; park it on the notebook so that it does not.
+    if (focoNoCaderno) ui->Notebook1->setFocus(Qt::OtherFocusReason);
+    ui->Notebook1->setCurrentWidget(pagina);
+    if (!focoNoCaderno) return;
+    if (QWidget *primeiro = PrimeiroFocavel(pagina)) primeiro->setFocus(Qt::TabFocusReason);
+}
+
+QWidget *TForm1::PrimeiroFocavel(QWidget *pagina) const {
+    for (QWidget *controle = nextInFocusChain(); controle != this; controle = controle->nextInFocusChain()) {
+        if (pagina->isAncestorOf(controle) && controle->isVisibleTo(pagina) && controle->isEnabled() &&
+            (controle->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            return controle;
+    }
+    return nullptr;
+}

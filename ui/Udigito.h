@@ -1,0 +1,81 @@
+// Unit Udigito: the program's one window, TForm1.
+//
+// How it works: every control is built from Udigito.ui and keeps the name the
+// design gives it. A user action arrives as a Qt signal or, for the part
+// fields' keys and for leaving them, through eventFilter() and the
+// application's focusChanged signal. Each handler reads the texts of a few
+// controls, converts them to the rules' UTF-8 (ponte.h), calls one rule and
+// hands the outcome to Aplica(), which runs the handler's branch for each
+// kind of outcome and turns every conversion failure into the error box. The
+// rules keep nothing; all state lives in the controls.
+//
+// The seven part fields share one body per event: ParteKeyPress is the
+// keystroke handler of each of them (EcnsKeyPress … EnumeroTermoKeyPress) and
+// ParteExit(parte) the leave-field handler (EcnsExit … EnumeroTermoExit), the
+// field and its part looked up in the part table.
+#pragma once
+
+#include "conversao.h"
+#include "partes.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <variant>
+
+class QKeyEvent;
+class QLineEdit;
+
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // `caminhoExecutavel` is the executable's own full path: it names the
+    // application title and the settings file.
+    explicit TForm1(const QString &caminhoExecutavel, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void FormCreate();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button5Click();
+    bool ParteKeyPress(const QKeyEvent &tecla) const;
+    void ParteExit(quilmera::Parte parte);
+
+    void FocoMudou(QWidget *antes, QWidget *agora);
+    void MostraPagina(const QString &nome);
+    QWidget *PrimeiroFocavel(QWidget *pagina) const;
+    std::optional<quilmera::Parte> ParteDoCampo(const QObject *objeto) const;
+    QLineEdit *Campo(quilmera::Parte parte) const { return campos_[static_cast<std::size_t>(parte)]; }
+    void PoeCampos(bool habilitados);
+
+    void Informa(const QString &texto);
+    void MostraFalha(const quilmera::FalhaConversao &falha);
+    template <typename Resultado, typename... Casos>
+    void Aplica(const Resultado &resultado, Casos &&...casos);
+
+    std::unique_ptr<Ui::TForm1> ui;
+    QString caminhoExecutavel_;
+    QString titulo_;
+    std::array<QLineEdit *, quilmera::kNumeroPartes> campos_{};
+    bool normalizando_ = false;               // inside ParteExit: its own focus moves are no leaving
+    Qt::FocusReason motivoDaSaida_ = Qt::OtherFocusReason;  // of the last part field that lost focus
+    bool descartaClique_ = false;             // a box interrupted the click that left a part field
+    int caixasMostradas_ = 0;
+};

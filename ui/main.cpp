@@ -1,0 +1,12 @@
+// The program's entry: the application, its one window, the event loop.
+// Closing the window ends the loop and the program.
+#include "Udigito.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[]) {
+    QApplication application(argc, argv);
+    TForm1 Form1(QCoreApplication::applicationFilePath());
+    Form1.show();
+    return application.exec();
+}
