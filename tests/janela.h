@@ -42,6 +42,12 @@ public:
     QList<CaixaLida> Durante(const std::function<void()> &acao) {
         lidas.clear();
         acao();
+        // A window manager hands the activation back to the window when a box
+        // closes; the offscreen platform has none, so the reader does it.
+        if (!lidas.isEmpty() && !QApplication::activeWindow() && janela_) {
+            janela_->activateWindow();
+            QTest::qWaitForWindowActive(janela_);
+        }
         return lidas;
     }
 
@@ -55,6 +61,7 @@ private:
         CaixaLida lida{caixa->windowTitle(), caixa->text(), caixa->icon(), {}, {}, {}, 0};
         for (QAbstractButton *botao : caixa->buttons()) lida.botoes << botao->text();
         if (QWidget *janela = caixa->parentWidget() ? caixa->parentWidget()->window() : nullptr) {
+            janela_ = janela;
             if (QWidget *foco = janela->focusWidget()) lida.focoNaJanela = foco->objectName();
             for (QLineEdit *campo : janela->findChildren<QLineEdit *>()) lida.campos[campo->objectName()] = campo->text();
         }
@@ -67,6 +74,7 @@ private:
 
     QTimer relogio_;
     QList<QPointer<QMessageBox>> vistas_;
+    QPointer<QWidget> janela_;
 };
 
 // A window as the program opens it, its executable in a folder of its own so
@@ -110,6 +118,12 @@ inline bool EncerraOPrograma(const std::function<void()> &acao) {
     QObject::connect(&limite, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
     limite.start(5000);
     return QApplication::exec() == 0;
+}
+
+// Types each character as a key carrying that text, non-ASCII ones included
+// (QTest::keyClicks takes ASCII only).
+inline void DigitaCaracteres(QWidget *destino, const QString &texto) {
+    for (const QChar c : texto) QTest::sendKeyEvent(QTest::Click, destino, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 // Gives focus as a click would, then clicks.

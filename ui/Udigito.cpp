@@ -39,9 +39,10 @@ template <typename... Casos>
 Sobrecarga(Casos...) -> Sobrecarga<Casos...>;
 
 // Once per process, before the first window: the compiled-in pictures, and
-// the fonts. The design's fonts are Windows fonts; Debian's fonts-liberation and
-// fonts-dejavu-core stand in for them (Liberation Sans has Arial's metrics,
-// close to MS Sans Serif at 8 points; DejaVu Sans is as wide as Verdana).
+// the fonts. The design's fonts are Windows fonts; Debian's fonts-liberation
+// and fonts-dejavu-core stand in for them (DejaVu Sans is as wide as Verdana;
+// Liberation Sans, set 5% tighter, as wide as MS Sans Serif, so that the
+// design's captions fit their buttons).
 void PreparaAplicacao() {
     static std::once_flag feito;
     std::call_once(feito, [] {
@@ -151,6 +152,7 @@ TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
         QFont f(QString::fromLatin1(fonte.familia));
         f.setPixelSize(fonte.altura);
         f.setBold(fonte.negrito);
+        if (f.family() == QLatin1String("MS Sans Serif")) f.setLetterSpacing(QFont::PercentageSpacing, 95);
         controle->setFont(f);
     }
     for (const Legenda &legenda : kLegendas) {
@@ -169,6 +171,7 @@ TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
     for (int i = 0; i < textos::kLinhasGlossario; ++i) glossario << Texto(textos::kLinhaGlossario);
     glossario << QString();
     ui->Memo1->setPlainText(glossario.join(u'\n'));
+    ui->Memo1->moveCursor(QTextCursor::Start);
 
     for (const DefinicaoParte &definicao : kPartes) {
         auto *campo = findChild<QLineEdit *>(Texto(definicao.campo));
@@ -190,11 +193,8 @@ TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
     for (auto *campo : findChildren<QLineEdit *>()) campo->setStyleSheet(QString::fromLatin1(kMolduraPlana));
     for (QLabel *rotulo : {ui->Label10, ui->Label11, ui->Label12, ui->Label9}) rotulo->adjustSize();
 
-    // Enter clicks the focused button, as Space does.
-    for (auto *botao : findChildren<QPushButton *>()) {
-        botao->setAutoDefault(true);
-        botao->installEventFilter(this);
-    }
+    // Enter clicks the focused button, as Space does (see eventFilter).
+    for (auto *botao : findChildren<QPushButton *>()) botao->installEventFilter(this);
 
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
@@ -336,9 +336,20 @@ std::optional<Parte> TForm1::ParteDoCampo(const QObject *objeto) const {
 
 bool TForm1::eventFilter(QObject *objeto, QEvent *evento) {
     switch (evento->type()) {
-    case QEvent::KeyPress:
-        if (ParteDoCampo(objeto)) return !ParteKeyPress(static_cast<const QKeyEvent &>(*evento));
+    case QEvent::KeyPress: {
+        const auto &tecla = static_cast<const QKeyEvent &>(*evento);
+        if (ParteDoCampo(objeto)) return !ParteKeyPress(tecla);
+        // Qt's push buttons take Enter only inside dialogs, and there only by
+        // drawing themselves as default buttons, which costs their captions
+        // room; the window's buttons take it here instead.
+        auto *botao = qobject_cast<QPushButton *>(objeto);
+        if (botao && (tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter) &&
+            !(tecla.modifiers() & ~Qt::KeypadModifier)) {
+            botao->click();
+            return true;
+        }
         break;
+    }
     case QEvent::FocusOut:
         if (ParteDoCampo(objeto)) motivoDaSaida_ = static_cast<const QFocusEvent *>(evento)->reason();
         break;

@@ -1,0 +1,109 @@
+#include "configuracoes.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+struct CasoIni {
+    const char *nome;
+    std::string conteudo;
+    std::optional<std::string> ano;
+};
+
+void PrintTo(const CasoIni &caso, std::ostream *os) { *os << caso.nome; }
+
+class LeValorIniTest : public testing::TestWithParam<CasoIni> {};
+
+TEST_P(LeValorIniTest, ReadsAnoOfAnoCorrenteTheWindowsWay) {
+    std::istringstream entrada(GetParam().conteudo);
+    EXPECT_EQ(LeValorIni(entrada, "ano_corrente", "ano"), GetParam().ano);
+}
+
+const std::string kLonga(5000, '7');
+
+INSTANTIATE_TEST_SUITE_P(
+    Conteudos, LeValorIniTest,
+    testing::Values(
+        CasoIni{"crlf", "[ano_corrente]\r\nano=2010\r\n", "2010"},
+        CasoIni{"lf", "[ano_corrente]\nano=2010\n", "2010"},
+        CasoIni{"no_newline_at_end", "[ano_corrente]\nano=2010", "2010"},
+        CasoIni{"empty_file", "", std::nullopt},
+        CasoIni{"no_section", "ano=2010\n", std::nullopt},
+        CasoIni{"other_section", "[outra]\nano=2010\n", std::nullopt},
+        CasoIni{"key_in_a_later_section", "[ano_corrente]\nmes=1\n[outra]\nano=2010\n", std::nullopt},
+        CasoIni{"no_key", "[ano_corrente]\nmes=12\n", std::nullopt},
+        CasoIni{"empty_value", "[ano_corrente]\nano=\n", ""},
+        CasoIni{"section_case", "[ANO_CORRENTE]\nano=2011\n", "2011"},
+        CasoIni{"key_case", "[ano_corrente]\nANO=2012\n", "2012"},
+        CasoIni{"blanks_around", "  [ ano_corrente ]  \r\n  ano  =  2013  \r\n", "2013"},
+        CasoIni{"tabs_around", "[ano_corrente]\n\tano\t=\t2014\t\n", "2014"},
+        CasoIni{"comment_skipped", "[ano_corrente]\n;ano=1999\nano=2015\n", "2015"},
+        CasoIni{"quoted", "[ano_corrente]\nano=\"2016\"\n", "2016"},
+        CasoIni{"single_quoted", "[ano_corrente]\nano='2016'\n", "2016"},
+        CasoIni{"unmatched_quote_kept", "[ano_corrente]\nano=\"2016\n", "\"2016"},
+        CasoIni{"comma_kept", "[ano_corrente]\nano=20,10\n", "20,10"},
+        CasoIni{"backslash_and_at_kept", "[ano_corrente]\nano=@20\\10\n", "@20\\10"},
+        CasoIni{"equals_in_value", "[ano_corrente]\nano=a=b\n", "a=b"},
+        CasoIni{"whole_value", "[ano_corrente]\nano=20100\n", "20100"},
+        CasoIni{"first_key_wins", "[ano_corrente]\nano=2017\nano=2018\n", "2017"},
+        CasoIni{"first_section_wins", "[ano_corrente]\nano=2017\n[ano_corrente]\nano=2018\n", "2017"},
+        CasoIni{"utf8_bom", "\xEF\xBB\xBF[ano_corrente]\r\nano=2019\r\n", "2019"},
+        CasoIni{"utf8_value", "[ano_corrente]\nano=ação\n", "ação"},
+        CasoIni{"windows_1252_value", "[ano_corrente]\nano=a\xE7\xE3o\x80\n", "ação€"},
+        CasoIni{"nul_ends_the_value", std::string("[ano_corrente]\nano=20") + '\0' + "10\n", "20"},
+        CasoIni{"long_value_cut", "[ano_corrente]\nano=" + kLonga + "\n", kLonga.substr(0, 2047)}),
+    [](const testing::TestParamInfo<CasoIni> &info) { return std::string(info.param.nome); });
+
+struct CasoCaminho {
+    const char *executavel;
+    const char *configuracoes;
+};
+
+class CaminhoDasConfiguracoesTest : public testing::TestWithParam<CasoCaminho> {};
+
+TEST_P(CaminhoDasConfiguracoesTest, ReplacesTheFileNamesExtension) {
+    EXPECT_EQ(CaminhoDasConfiguracoes(GetParam().executavel), GetParam().configuracoes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Caminhos, CaminhoDasConfiguracoesTest,
+                         testing::Values(CasoCaminho{"/usr/bin/Quilmera", "/usr/bin/Quilmera.ini"},
+                                         CasoCaminho{"/opt/q/QUILMERA.EXE", "/opt/q/QUILMERA.ini"},
+                                         CasoCaminho{"/opt/v1.2/Quilmera", "/opt/v1.2/Quilmera.ini"},
+                                         CasoCaminho{"/opt/q/Quilmera.v2.bin", "/opt/q/Quilmera.v2.ini"}));
+
+class LeConfiguracaoTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char modelo[] = "/tmp/quilmera-config-XXXXXX";
+        ASSERT_NE(mkdtemp(modelo), nullptr);
+        pasta = modelo;
+    }
+    void TearDown() override { std::filesystem::remove_all(pasta); }
+    std::filesystem::path pasta;
+};
+
+TEST_F(LeConfiguracaoTest, MissingFileDirectoryAndFifoGiveNothing) {
+    EXPECT_EQ(LeConfiguracao(pasta / "nenhum.ini", "ano_corrente", "ano"), std::nullopt);
+    std::filesystem::create_directory(pasta / "pasta.ini");
+    EXPECT_EQ(LeConfiguracao(pasta / "pasta.ini", "ano_corrente", "ano"), std::nullopt);
+    ASSERT_EQ(mkfifo((pasta / "fila.ini").c_str(), 0600), 0);
+    // Opening a FIFO with no writer would block: it must not be opened at all.
+    EXPECT_EQ(LeConfiguracao(pasta / "fila.ini", "ano_corrente", "ano"), std::nullopt);
+}
+
+TEST_F(LeConfiguracaoTest, ReadsARegularFileAndLeavesItAsItWas) {
+    const std::string conteudo = "[ano_corrente]\r\nano=2010\r\n";
+    std::ofstream(pasta / "Quilmera.ini", std::ios::binary) << conteudo;
+    EXPECT_EQ(LeConfiguracao(pasta / "Quilmera.ini", "ano_corrente", "ano"), "2010");
+    std::ifstream lido(pasta / "Quilmera.ini", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lido), {}), conteudo);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta), {}), 1);
+}
+
+}  // namespace

@@ -1,0 +1,526 @@
+// The generation page through the real window: the part fields, leaving
+// them, generating, copying and clearing, the settings file, and the way
+// between the pages.
+#include "janela.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+
+namespace {
+
+const char *const kCampos[] = {"Ecns", "Eacervo", "EAtribuicao", "EanoRegistro",
+                               "EtipoLivro", "EnumeroLivro", "EnumeroFolha", "EnumeroTermo"};
+const char *const kEditaveis[] = {"Ecns", "Eacervo", "EanoRegistro", "EtipoLivro",
+                                  "EnumeroLivro", "EnumeroFolha", "EnumeroTermo"};
+const QStringList kExemplo = {"123456", "01", "55", "2010", "1", "0001", "001", "0000001"};
+const QString kGerado = "1234560155 2010 1 0001 001 0000001 79";
+
+}  // namespace
+
+class GeracaoJanelaTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<JanelaDeTeste> t;
+    LeitorDeCaixas leitor;
+
+    void Abre(const QByteArray &configuracoes = {}, bool comArquivo = false) {
+        t = std::make_unique<JanelaDeTeste>(configuracoes, comArquivo);
+        QVERIFY(QTest::qWaitForWindowActive(t->janela.get()));
+        QTRY_COMPARE(t->Foco(), QString("BitBtn3"));
+    }
+    void VaiParaGeracao() {
+        Clica(t->Botao("BitBtn2"));
+        QCOMPARE(t->Controle<QStackedWidget>("Notebook1")->currentWidget()->objectName(), QString("principal"));
+    }
+    // Fills the fields as the program would, without leaving any of them.
+    void Preenche(const QStringList &textos) {
+        for (int i = 0; i < textos.size(); ++i) t->Campo(kCampos[i])->setText(textos[i]);
+    }
+    QStringList Textos() const {
+        QStringList textos;
+        for (const char *campo : kCampos) textos << t->Campo(campo)->text();
+        return textos;
+    }
+    QString Numero() const { return t->Controle<QLabel>("Label9")->text(); }
+    QList<CaixaLida> Gera() { return leitor.Durante([&] { Clica(t->Botao("Button1")); }); }
+    QList<CaixaLida> Tab() { return leitor.Durante([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }); }
+    void EstaEditando() {
+        for (const char *campo : kEditaveis) QVERIFY2(t->Campo(campo)->isEnabled(), campo);
+        QVERIFY(!t->Botao("Button3")->isEnabled());
+        QVERIFY(!t->Botao("Button2")->isEnabled());
+    }
+    void EstaGerado() {
+        for (const char *campo : kEditaveis) QVERIFY2(!t->Campo(campo)->isEnabled(), campo);
+        QVERIFY(t->Campo("EAtribuicao")->isEnabled());
+        QCOMPARE(t->Campo("EAtribuicao")->text(), QString("55"));
+        QVERIFY(t->Botao("Button3")->isEnabled());
+        QVERIFY(t->Botao("Button2")->isEnabled());
+        QVERIFY(t->Botao("Button1")->isEnabled());
+    }
+
+private slots:
+    void init() { Abre(); }
+    void cleanup() {
+        t.reset();
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void workedExampleTypedGeneratedCopiedAndCleared() {
+        VaiParaGeracao();
+        Clica(t->Campo("Ecns"));
+        const QStringList digitados = {"123456", "1", "", "2010", "1", "1", "1", "1"};
+        QList<CaixaLida> caixas;
+        for (int i = 0; i < digitados.size(); ++i) {
+            QCOMPARE(t->Foco(), QString(kCampos[i]));
+            QTest::keyClicks(QApplication::focusWidget(), digitados[i]);
+            if (i + 1 < digitados.size()) caixas += Tab();
+        }
+        // The last part is padded by the click that leaves it, before the click reads it.
+        caixas += Gera();
+        QVERIFY(caixas.isEmpty());
+        QCOMPARE(Textos(), kExemplo);
+        QCOMPARE(Numero(), kGerado);
+        EstaGerado();
+
+        const QList<CaixaLida> copia = leitor.Durante([&] { Clica(t->Botao("Button2")); });
+        QCOMPARE(QGuiApplication::clipboard()->text(), kGerado);
+        QCOMPARE(copia.size(), 1);
+        QCOMPARE(copia[0].titulo, QString("Quilmera"));
+        QCOMPARE(copia[0].texto, "Matrícula: " + kGerado + " copiada para a área de tranferência");
+        QCOMPARE(copia[0].icone, QMessageBox::NoIcon);
+        QCOMPARE(copia[0].botoes, QStringList{"OK"});
+        EstaGerado();
+
+        QVERIFY(Gera().isEmpty());
+        QCOMPARE(Numero(), kGerado);
+        EstaGerado();
+        // Locked fields take no keys.
+        QTest::keyClicks(t->Campo("Ecns"), "9");
+        QCOMPARE(t->Campo("Ecns")->text(), QString("123456"));
+
+        QVERIFY(leitor.Durante([&] { Clica(t->Botao("Button3")); }).isEmpty());
+        QCOMPARE(Textos(), QStringList({"", "", "55", "", "", "", "", ""}));
+        QCOMPARE(Numero(), QString(" Clique em gerar número de matrícula"));
+        QCOMPARE(t->Foco(), QString("Ecns"));
+        EstaEditando();
+        // Right after the clear, the first move elsewhere draws the message of the empty Ecns.
+        const QList<CaixaLida> saida = Tab();
+        QCOMPARE(saida.size(), 1);
+        QCOMPARE(saida[0].texto, QString("Preencha o campo Identificação da serventia corretamente."));
+    }
+
+    void generationRefusalsShowTheirTitledBox_data() {
+        QTest::addColumn<QStringList>("partes");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("all empty") << QStringList{"", "", "55", "", "", "", "", ""}
+                                   << "Todos os campos devem ser preenchidos.";
+        QTest::newRow("book empty, year short") << QStringList{"123456", "01", "55", "210", "1", "", "001", "0000001"}
+                                                << "Todos os campos devem ser preenchidos.";
+        QTest::newRow("year short") << QStringList{"123456", "01", "55", "210", "1", "0001", "001", "0000001"}
+                                    << "Preencha até o número máximo.";
+        QTest::newRow("book zero") << QStringList{"123456", "01", "55", "2010", "1", "0", "001", "0000001"}
+                                   << "Preencha até o número máximo.";
+    }
+    void generationRefusalsShowTheirTitledBox() {
+        QFETCH(QStringList, partes);
+        QFETCH(QString, texto);
+        VaiParaGeracao();
+        Preenche(partes);
+        const QList<CaixaLida> caixas = Gera();
+        QCOMPARE(caixas.size(), 1);
+        QCOMPARE(caixas[0].titulo, QString("Gerador de matrícula."));
+        QCOMPARE(caixas[0].texto, texto);
+        QCOMPARE(caixas[0].icone, QMessageBox::NoIcon);
+        QCOMPARE(caixas[0].botoes, QStringList{"OK"});
+        QCOMPARE(Textos(), partes);
+        QCOMPARE(Numero(), QString("Clique em gerar número de matrícula"));
+        EstaEditando();
+    }
+
+    void allZeroPartsGenerate() {
+        VaiParaGeracao();
+        Preenche({"000000", "00", "55", "0000", "0", "0000", "000", "0000000"});
+        QVERIFY(Gera().isEmpty());
+        QCOMPARE(Numero(), QString("0000000055 0000 0 0000 000 0000000 57"));
+        EstaGerado();
+    }
+
+    void leavingAFieldPadsOrDrawsItsMessage_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("depois");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("cns padded") << "Ecns" << "123" << "000123" << "";
+        QTest::newRow("cns full") << "Ecns" << "123456" << "123456" << "";
+        QTest::newRow("cns zeros") << "Ecns" << "000000" << "000000"
+                                   << "Preencha o campo Identificação da serventia corretamente.";
+        QTest::newRow("cns zero kept") << "Ecns" << "0" << "0" << "Preencha o campo Identificação da serventia corretamente.";
+        QTest::newRow("acervo empty") << "Eacervo" << "" << "" << "Preencha o campo Acervo corretamente.";
+        QTest::newRow("year short") << "EanoRegistro" << "210" << "210" << "Preencha o campo ano de registro corretamente.";
+        QTest::newRow("year zeros") << "EanoRegistro" << "0000" << "0000" << "Preencha o campo ano de registro.";
+        QTest::newRow("type zero") << "EtipoLivro" << "0" << "0" << "Preencha o campo tipo do livro.";
+        QTest::newRow("type full") << "EtipoLivro" << "3" << "3" << "";
+        QTest::newRow("book padded") << "EnumeroLivro" << "12" << "0012" << "";
+        QTest::newRow("book empty") << "EnumeroLivro" << "" << "" << "Preencha o campo Número do Livro corretamente.";
+        QTest::newRow("sheet padded") << "EnumeroFolha" << "5" << "005" << "";
+        QTest::newRow("sheet zero") << "EnumeroFolha" << "00" << "00" << "Preencha o campo Número da Folha corretamente.";
+        QTest::newRow("entry padded") << "EnumeroTermo" << "7" << "0000007" << "";
+        QTest::newRow("entry empty") << "EnumeroTermo" << "" << "" << "Preencha o campo Número do Termo corretamente.";
+    }
+    void leavingAFieldPadsOrDrawsItsMessage() {
+        QFETCH(QString, campo);
+        QFETCH(QString, digitado);
+        QFETCH(QString, depois);
+        QFETCH(QString, mensagem);
+        VaiParaGeracao();
+        QLineEdit *editado = t->Campo(qPrintable(campo));
+        Clica(editado);
+        QTest::keyClicks(editado, digitado);
+        const QList<CaixaLida> caixas = Tab();
+        QCOMPARE(editado->text(), depois);
+        if (mensagem.isEmpty()) {
+            QVERIFY(caixas.isEmpty());
+            QVERIFY(t->Foco() != campo);
+            return;
+        }
+        QCOMPARE(caixas.size(), 1);
+        QCOMPARE(caixas[0].titulo, QString("Quilmera"));
+        QCOMPARE(caixas[0].texto, mensagem);
+        QCOMPARE(caixas[0].icone, QMessageBox::NoIcon);
+        QCOMPARE(caixas[0].botoes, QStringList{"OK"});
+        // The focus went to "Gerar número de matrícula" before the box showed.
+        QCOMPARE(caixas[0].focoNaJanela, QString("Button1"));
+        QCOMPARE(caixas[0].campos[campo], digitado);
+        QCOMPARE(t->Foco(), QString("Button1"));
+    }
+
+    void aClickThatLeavesAFieldIsTakenByItsMessage() {
+        VaiParaGeracao();
+        Clica(t->Campo("Ecns"));
+        const QList<CaixaLida> caixas = leitor.Durante([&] { Clica(t->Botao("Button5")); });
+        QCOMPARE(caixas.size(), 1);
+        QCOMPARE(caixas[0].texto, QString("Preencha o campo Identificação da serventia corretamente."));
+        QVERIFY(t->janela->isVisible());
+        QCOMPARE(t->Foco(), QString("Button1"));
+        QVERIFY(!t->Botao("Button5")->isDown());
+        // The next click is the user's own again.
+        QVERIFY(EncerraOPrograma([&] { Clica(t->Botao("Button5")); }));
+    }
+
+    void clickingAnotherFieldDrawsOneMessageOnly() {
+        VaiParaGeracao();
+        Clica(t->Campo("Ecns"));
+        const QList<CaixaLida> caixas = leitor.Durante([&] { Clica(t->Campo("Eacervo")); });
+        QCOMPARE(caixas.size(), 1);
+        QCOMPARE(caixas[0].texto, QString("Preencha o campo Identificação da serventia corretamente."));
+        QCOMPARE(caixas[0].abertas, 1);
+        QCOMPARE(t->Foco(), QString("Button1"));
+    }
+
+    void aBoxOrAnotherWindowIsNoLeaving() {
+        VaiParaGeracao();
+        Clica(t->Campo("Ecns"));
+        QTest::keyClicks(t->Campo("Ecns"), "12");
+        const QList<CaixaLida> alheia = leitor.Durante([&] {
+            QMessageBox::information(t->janela.get(), "outra", "uma caixa");
+        });
+        QCOMPARE(alheia.size(), 1);
+        QCOMPARE(alheia[0].texto, QString("uma caixa"));
+        QCOMPARE(t->Campo("Ecns")->text(), QString("12"));
+
+        QWidget outra;
+        outra.show();
+        outra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&outra));
+        t->janela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t->janela.get()));
+        QTRY_COMPARE(t->Foco(), QString("Ecns"));
+        QCOMPARE(t->Campo("Ecns")->text(), QString("12"));
+        QVERIFY(leitor.lidas.size() == 1);
+    }
+
+    void partFieldsTakeOnlyDigitsAndBackspace_data() {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("modificadores");
+        QTest::addColumn<QString>("depois");
+        const int nada = Qt::NoModifier, ctrl = Qt::ControlModifier;
+        // The field holds "1" with the cursor at its end.
+        QTest::newRow("digit") << int(Qt::Key_3) << nada << "13";
+        QTest::newRow("letter") << int(Qt::Key_A) << nada << "1";
+        QTest::newRow("blank") << int(Qt::Key_Space) << nada << "1";
+        QTest::newRow("minus") << int(Qt::Key_Minus) << nada << "1";
+        QTest::newRow("Enter") << int(Qt::Key_Return) << nada << "1";
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << nada << "1";
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << nada << "";
+        QTest::newRow("Ctrl+X") << int(Qt::Key_X) << ctrl << "1";
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << "1";
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << ctrl << "1";
+        QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << ctrl << "1";
+        QTest::newRow("Left") << int(Qt::Key_Left) << nada << "1";
+    }
+    void partFieldsTakeOnlyDigitsAndBackspace() {
+        QFETCH(int, tecla);
+        QFETCH(int, modificadores);
+        QFETCH(QString, depois);
+        VaiParaGeracao();
+        QGuiApplication::clipboard()->setText("99");
+        const int larguras[] = {6, 2, 4, 1, 4, 3, 7};
+        for (int i = 0; i < 7; ++i) {
+            QLineEdit *campo = t->Campo(kEditaveis[i]);
+            campo->setFocus();
+            QTest::keyClicks(campo, "1");
+            QTest::keyClick(campo, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+            QCOMPARE(campo->text(), depois.left(larguras[i]));
+            QCOMPARE(QGuiApplication::clipboard()->text(), QString("99"));
+        }
+    }
+
+    void copyShortcutCopiesNothingAndMovingKeysWork() {
+        VaiParaGeracao();
+        QLineEdit *campo = t->Campo("EnumeroTermo");
+        campo->setFocus();
+        QTest::keyClicks(campo, "123");
+        QGuiApplication::clipboard()->setText("antes");
+        campo->selectAll();
+        QTest::keyClick(campo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("antes"));
+        QTest::keyClick(campo, Qt::Key_Home);
+        QTest::keyClick(campo, Qt::Key_Delete);
+        QCOMPARE(campo->text(), QString("23"));
+        QTest::keyClick(campo, Qt::Key_Right);
+        QTest::keyClick(campo, Qt::Key_9);
+        QCOMPARE(campo->text(), QString("293"));
+        QTest::keyClick(campo, Qt::Key_End);
+        QTest::keyClick(campo, Qt::Key_Left);
+        QTest::keyClick(campo, Qt::Key_Backspace);
+        QCOMPARE(campo->text(), QString("23"));
+        DigitaCaracteres(campo, "éx+ ç\t");
+        QCOMPARE(campo->text(), QString("23"));
+    }
+
+    void pastingIsNotFilteredAndEndsInTheErrorBox() {
+        VaiParaGeracao();
+        QLineEdit *campo = t->Campo("Ecns");
+        Clica(campo);
+        QGuiApplication::clipboard()->setText("12ab");
+        campo->paste();  // what the field's context menu does
+        QCOMPARE(campo->text(), QString("12ab"));
+        const QList<CaixaLida> caixas = Tab();
+        QCOMPARE(caixas.size(), 1);
+        QCOMPARE(caixas[0].texto, QString("'12ab' is not a valid integer value."));
+        QCOMPARE(caixas[0].icone, QMessageBox::Critical);
+        QCOMPARE(caixas[0].titulo, QString("Quilmera"));
+        QCOMPARE(campo->text(), QString("12ab"));
+        QCOMPARE(t->Foco(), QString("Eacervo"));
+    }
+
+    void settingsFileGivesTheYear_data() {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<bool>("comArquivo");
+        QTest::addColumn<QString>("ano");
+        QTest::newRow("2010") << QByteArray("[ano_corrente]\r\nano=2010\r\n") << true << "2010";
+        QTest::newRow("no file") << QByteArray() << false << "";
+        QTest::newRow("no section") << QByteArray("[outra]\r\nano=2010\r\n") << true << "";
+        QTest::newRow("no key") << QByteArray("[ano_corrente]\r\nmes=12\r\n") << true << "";
+        QTest::newRow("kept whole") << QByteArray("[ano_corrente]\r\nano=20100\r\n") << true << "20100";
+        QTest::newRow("not filtered") << QByteArray("[ano_corrente]\r\nano=abcd\r\n") << true << "abcd";
+        QTest::newRow("other case") << QByteArray("[ANO_Corrente]\r\nAno = 2026 \r\n") << true << "2026";
+    }
+    void settingsFileGivesTheYear() {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(bool, comArquivo);
+        QFETCH(QString, ano);
+        Abre(conteudo, comArquivo);
+        QCOMPARE(t->Campo("EanoRegistro")->text(), ano);
+        // The clear empties it; it is not read again.
+        VaiParaGeracao();
+        Preenche(kExemplo);
+        Gera();
+        Clica(t->Botao("Button3"));
+        QCOMPARE(t->Campo("EanoRegistro")->text(), QString());
+    }
+
+    void longYearFromTheSettingsDrawsTheWidthThenTheShortMessage() {
+        const QByteArray conteudo("[ano_corrente]\r\nano=20100\r\n");
+        Abre(conteudo, true);
+        VaiParaGeracao();
+        QStringList partes = kExemplo;
+        partes[3] = "20100";
+        Preenche(partes);
+        Clica(t->Campo("EanoRegistro"));
+        const QList<CaixaLida> saida = Tab();
+        QCOMPARE(saida.size(), 1);
+        QCOMPARE(saida[0].texto, QString("Preencha o campo ano de registro corretamente."));
+        QCOMPARE(t->Campo("EanoRegistro")->text(), QString("20100"));
+        const QList<CaixaLida> geracao = Gera();
+        QCOMPARE(geracao.size(), 1);
+        QCOMPARE(geracao[0].titulo, QString("Gerador de matrícula."));
+        QCOMPARE(geracao[0].texto, QString("Preencha até o número máximo."));
+        // Typing into the long year has no effect; deleting does.
+        t->Campo("EanoRegistro")->setFocus();
+        QTest::keyClick(t->Campo("EanoRegistro"), Qt::Key_End);
+        QTest::keyClick(t->Campo("EanoRegistro"), Qt::Key_7);
+        QCOMPARE(t->Campo("EanoRegistro")->text(), QString("20100"));
+        QTest::keyClick(t->Campo("EanoRegistro"), Qt::Key_Backspace);
+        QCOMPARE(t->Campo("EanoRegistro")->text(), QString("2010"));
+    }
+
+    void yearLettersFromTheSettingsFailOnLeavingAndOnGenerating() {
+        const QByteArray conteudo("[ano_corrente]\r\nano=abcd\r\n");
+        Abre(conteudo, true);
+        VaiParaGeracao();
+        QStringList partes = kExemplo;
+        partes[3] = "abcd";
+        Preenche(partes);
+        Clica(t->Campo("EanoRegistro"));
+        const QList<CaixaLida> saida = Tab();
+        QCOMPARE(saida.size(), 1);
+        QCOMPARE(saida[0].texto, QString("'abcd' is not a valid integer value."));
+        QCOMPARE(saida[0].icone, QMessageBox::Critical);
+        const QList<CaixaLida> geracao = Gera();
+        QCOMPARE(geracao.size(), 1);
+        QCOMPARE(geracao[0].texto, QString("'d' is not a valid integer value."));
+        QCOMPARE(geracao[0].icone, QMessageBox::Critical);
+        QCOMPARE(Textos(), partes);
+        QCOMPARE(Numero(), QString("Clique em gerar número de matrícula"));
+        EstaEditando();
+        // Nothing was written: the folder holds the settings file alone, as it was.
+        QFile arquivo(t->CaminhoDasConfiguracoes());
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        QCOMPARE(arquivo.readAll(), conteudo);
+        QCOMPARE(QDir(t->pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"Quilmera.ini"});
+    }
+
+    void pagesSwitchBothWaysKeepingTheStateAndMovingTheFocus() {
+        VaiParaGeracao();
+        QCOMPARE(t->Foco(), QString("Memo1"));
+        Preenche(kExemplo);
+        QVERIFY(Gera().isEmpty());
+        Clica(t->Botao("BitBtn1"));
+        QCOMPARE(t->Controle<QStackedWidget>("Notebook1")->currentWidget()->objectName(), QString("validar"));
+        QCOMPARE(t->Foco(), QString("BitBtn3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(t->Foco(), QString("BitBtn2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(t->Controle<QStackedWidget>("Notebook1")->currentWidget()->objectName(), QString("principal"));
+        QCOMPARE(t->Foco(), QString("Memo1"));
+        QCOMPARE(Numero(), kGerado);
+        EstaGerado();
+    }
+
+    void tabOrderOfThePagePassesOverDisabledControls() {
+        VaiParaGeracao();
+        Preenche(kExemplo);
+        QStringList ordem;
+        for (int i = 0; i < 13; ++i) {
+            ordem << t->Foco();
+            QVERIFY(Tab().isEmpty());
+        }
+        QCOMPARE(ordem, QStringList({"Memo1", "Button1", "Button5", "BitBtn1", "Ecns", "Eacervo", "EAtribuicao",
+                                     "EanoRegistro", "EtipoLivro", "EnumeroLivro", "EnumeroFolha", "EnumeroTermo",
+                                     "Memo1"}));
+        QVERIFY(Gera().isEmpty());
+        t->Controle("Memo1")->setFocus();
+        ordem.clear();
+        for (int i = 0; i < 8; ++i) {
+            ordem << t->Foco();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(ordem, QStringList({"Memo1", "Button3", "Button1", "Button2", "Button5", "BitBtn1", "EAtribuicao",
+                                     "Memo1"}));
+    }
+
+    void sairOnTheGenerationPageEndsTheProgram_data() {
+        QTest::addColumn<bool>("teclado");
+        QTest::newRow("click") << false;
+        QTest::newRow("Enter") << true;
+    }
+    void sairOnTheGenerationPageEndsTheProgram() {
+        QFETCH(bool, teclado);
+        VaiParaGeracao();
+        QVERIFY(EncerraOPrograma([&] {
+            if (!teclado) return Clica(t->Botao("Button5"));
+            t->Botao("Button5")->setFocus();
+            QTest::keyClick(t->Botao("Button5"), Qt::Key_Return);
+        }));
+        QVERIFY(!t->janela->isVisible());
+        QVERIFY(leitor.lidas.isEmpty());
+    }
+
+    void controlsStandWhereTheDesignPutsThem_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QRect>("geometria");
+        QTest::newRow("Panel3") << "Panel3" << QRect(0, 0, 172, 341);
+        QTest::newRow("GroupBox3") << "GroupBox3" << QRect(2, 1, 171, 337);
+        QTest::newRow("Panel4") << "Panel4" << QRect(172, 0, 460, 341);
+        QTest::newRow("GroupBox1") << "GroupBox1" << QRect(4, 2, 451, 224);
+        QTest::newRow("Memo1") << "Memo1" << QRect(8, 16, 435, 200);
+        QTest::newRow("BitBtn1") << "BitBtn1" << QRect(3, 231, 141, 25);
+        QTest::newRow("Button1") << "Button1" << QRect(149, 231, 135, 25);
+        QTest::newRow("Button2") << "Button2" << QRect(289, 231, 166, 25);
+        QTest::newRow("GroupBox2") << "GroupBox2" << QRect(4, 263, 451, 41);
+        QTest::newRow("Button3") << "Button3" << QRect(361, 11, 85, 25);
+        QTest::newRow("Button5") << "Button5" << QRect(391, 310, 64, 25);
+        const int rotulos[] = {18, 56, 95, 133, 172, 210, 249, 288};
+        const int campos[] = {32, 70, 108, 147, 185, 224, 262, 301};
+        const char *nomes[] = {"Label1", "Label2", "Label3", "Label4", "Label8", "Label5", "Label6", "Label7"};
+        for (int i = 0; i < 8; ++i) {
+            QTest::addRow("%s", kCampos[i]) << kCampos[i] << QRect(5, campos[i], 160, 21);
+            QTest::addRow("%s", nomes[i]) << nomes[i] << QRect(QPoint(5, rotulos[i]), QSize());
+        }
+        QTest::newRow("Label9") << "Label9" << QRect(QPoint(11, 15), QSize());
+    }
+    void controlsStandWhereTheDesignPutsThem() {
+        QFETCH(QString, nome);
+        QFETCH(QRect, geometria);
+        QWidget *controle = t->janela->findChild<QWidget *>(nome);
+        if (geometria.size().isEmpty()) QCOMPARE(controle->pos(), geometria.topLeft());
+        else QCOMPARE(controle->geometry(), geometria);
+    }
+
+    void captionsColoursAndFontsAreTheDesigns() {
+        const char *rotulos[] = {"Label1", "Label2", "Label3", "Label4", "Label8", "Label5", "Label6", "Label7"};
+        const QStringList legendas = {"Identificação da Serventia (CNS)", "Acervo", "Atribuição", "Ano do registro",
+                                      "Tipo do livro", "Número do livro", "Número da folha", "Número do termo"};
+        for (int i = 0; i < 8; ++i) QCOMPARE(t->Controle<QLabel>(rotulos[i])->text(), legendas[i]);
+        QCOMPARE(t->Controle<QGroupBox>("GroupBox1")->title(), QString("Glossário"));
+        QCOMPARE(t->Controle<QGroupBox>("GroupBox2")->title(), QString(" Número da Matrícula "));
+        QCOMPARE(t->Controle<QGroupBox>("GroupBox3")->title(), QString());
+        QCOMPARE(t->Botao("BitBtn1")->text(), QString("Validar número de matrícula"));
+        QCOMPARE(t->Botao("Button1")->text(), QString("Gerar número de matrícula"));
+        QCOMPARE(t->Botao("Button2")->text(), QString("Copiar para área de transferência"));
+        QCOMPARE(t->Botao("Button3")->text(), QString("Limpar dados"));
+        QCOMPARE(t->Botao("Button5")->text(), QString("Sair"));
+        QCOMPARE(t->Botao("BitBtn2")->text(), QString("Gerar número de matrícula"));
+        QCOMPARE(Numero(), QString("Clique em gerar número de matrícula"));
+        QCOMPARE(t->Controle("Label9")->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+        QCOMPARE(QFontInfo(t->Controle("Label9")->font()).pixelSize(), 16);
+        QVERIFY(QFontInfo(t->Controle("Label9")->font()).bold());
+        QVERIFY(QFontInfo(t->Controle("GroupBox2")->font()).bold());
+        QVERIFY(QFontInfo(t->Botao("Button3")->font()).bold());
+        QVERIFY(!QFontInfo(t->Botao("Button1")->font()).bold());
+        QVERIFY(t->Campo("EAtribuicao")->isReadOnly());
+        QCOMPARE(t->Campo("EAtribuicao")->text(), QString("55"));
+
+        auto *memo = t->Controle<QPlainTextEdit>("Memo1");
+        QVERIFY(memo->isReadOnly());
+        QVERIFY(memo->tabChangesFocus());
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QStringList linhas(20, "Glossário do sistema");
+        linhas << QString();
+        QCOMPARE(memo->toPlainText(), linhas.join('\n'));
+        EstaEditando();
+    }
+};
+
+QTEST_MAIN(GeracaoJanelaTest)
+#include "geracao_janela_test.moc"
