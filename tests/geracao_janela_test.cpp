@@ -345,56 +345,71 @@ private slots:
         QCOMPARE(t->Campo("EanoRegistro")->text(), QString());
     }
 
-    void longYearFromTheSettingsDrawsTheWidthThenTheShortMessage() {
-        const QByteArray conteudo("[ano_corrente]\r\nano=20100\r\n");
-        Abre(conteudo, true);
-        VaiParaGeracao();
-        QStringList partes = kExemplo;
-        partes[3] = "20100";
-        Preenche(partes);
-        Clica(t->Campo("EanoRegistro"));
-        const QList<CaixaLida> saida = Tab();
-        QCOMPARE(saida.size(), 1);
-        QCOMPARE(saida[0].texto, QString("Preencha o campo ano de registro corretamente."));
-        QCOMPARE(t->Campo("EanoRegistro")->text(), QString("20100"));
-        const QList<CaixaLida> geracao = Gera();
-        QCOMPARE(geracao.size(), 1);
-        QCOMPARE(geracao[0].titulo, QString("Gerador de matrícula."));
-        QCOMPARE(geracao[0].texto, QString("Preencha até o número máximo."));
-        // Typing into the long year has no effect; deleting does.
-        t->Campo("EanoRegistro")->setFocus();
-        QTest::keyClick(t->Campo("EanoRegistro"), Qt::Key_End);
-        QTest::keyClick(t->Campo("EanoRegistro"), Qt::Key_7);
-        QCOMPARE(t->Campo("EanoRegistro")->text(), QString("20100"));
-        QTest::keyClick(t->Campo("EanoRegistro"), Qt::Key_Backspace);
-        QCOMPARE(t->Campo("EanoRegistro")->text(), QString("2010"));
+    void badYearFromTheSettingsIsQuestionedOnLeavingAndOnGenerating_data() {
+        QTest::addColumn<QString>("ano");
+        QTest::addColumn<QString>("aoSair");
+        QTest::addColumn<QString>("tituloAoGerar");
+        QTest::addColumn<QString>("aoGerar");
+        QTest::addColumn<int>("icone");
+        QTest::newRow("too long") << "20100" << "Preencha o campo ano de registro corretamente."
+                                  << "Gerador de matrícula." << "Preencha até o número máximo." << int(QMessageBox::NoIcon);
+        QTest::newRow("letters") << "abcd" << "'abcd' is not a valid integer value." << "Quilmera"
+                                 << "'d' is not a valid integer value." << int(QMessageBox::Critical);
     }
-
-    void yearLettersFromTheSettingsFailOnLeavingAndOnGenerating() {
-        const QByteArray conteudo("[ano_corrente]\r\nano=abcd\r\n");
+    void badYearFromTheSettingsIsQuestionedOnLeavingAndOnGenerating() {
+        QFETCH(QString, ano);
+        QFETCH(QString, aoSair);
+        QFETCH(QString, tituloAoGerar);
+        QFETCH(QString, aoGerar);
+        QFETCH(int, icone);
+        const QByteArray conteudo = "[ano_corrente]\r\nano=" + ano.toUtf8() + "\r\n";
         Abre(conteudo, true);
         VaiParaGeracao();
         QStringList partes = kExemplo;
-        partes[3] = "abcd";
-        Preenche(partes);
+        partes[3] = ano;
+        for (int i : {0, 1, 4, 5, 6, 7}) t->Campo(kCampos[i])->setText(partes[i]);
+        QCOMPARE(Textos(), partes);
+
         Clica(t->Campo("EanoRegistro"));
         const QList<CaixaLida> saida = Tab();
         QCOMPARE(saida.size(), 1);
-        QCOMPARE(saida[0].texto, QString("'abcd' is not a valid integer value."));
-        QCOMPARE(saida[0].icone, QMessageBox::Critical);
+        QCOMPARE(saida[0].titulo, QString("Quilmera"));
+        QCOMPARE(saida[0].texto, aoSair);
+        QCOMPARE(int(saida[0].icone), icone);
+        QCOMPARE(t->Campo("EanoRegistro")->text(), ano);
+
         const QList<CaixaLida> geracao = Gera();
         QCOMPARE(geracao.size(), 1);
-        QCOMPARE(geracao[0].texto, QString("'d' is not a valid integer value."));
-        QCOMPARE(geracao[0].icone, QMessageBox::Critical);
+        QCOMPARE(geracao[0].titulo, tituloAoGerar);
+        QCOMPARE(geracao[0].texto, aoGerar);
+        QCOMPARE(int(geracao[0].icone), icone);
         QCOMPARE(Textos(), partes);
         QCOMPARE(Numero(), QString("Clique em gerar número de matrícula"));
         EstaEditando();
+
         // Nothing was written: the folder holds the settings file alone, as it was.
         QFile arquivo(t->CaminhoDasConfiguracoes());
         QVERIFY(arquivo.open(QIODevice::ReadOnly));
         QCOMPARE(arquivo.readAll(), conteudo);
         QCOMPARE(QDir(t->pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"Quilmera.ini"});
+    }
+
+    void typingIntoALongYearHasNoEffectDeletingHas() {
+        Abre("[ano_corrente]\r\nano=20100\r\n", true);
+        VaiParaGeracao();
+        QLineEdit *ano = t->Campo("EanoRegistro");
+        ano->setFocus();
+        QTest::keyClick(ano, Qt::Key_End);
+        QTest::keyClick(ano, Qt::Key_7);
+        QTest::keyClick(ano, Qt::Key_Home);
+        QTest::keyClick(ano, Qt::Key_7);
+        QCOMPARE(ano->text(), QString("20100"));
+        QTest::keyClick(ano, Qt::Key_End);
+        QTest::keyClick(ano, Qt::Key_Backspace);
+        QCOMPARE(ano->text(), QString("2010"));
+        QTest::keyClick(ano, Qt::Key_7);
+        QCOMPARE(ano->text(), QString("2010"));
     }
 
     void pagesSwitchBothWaysKeepingTheStateAndMovingTheFocus() {

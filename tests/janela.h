@@ -46,7 +46,8 @@ public:
         // closes; the offscreen platform has none, so the reader does it.
         if (!lidas.isEmpty() && !QApplication::activeWindow() && janela_) {
             janela_->activateWindow();
-            QTest::qWaitForWindowActive(janela_);
+            if (!QTest::qWaitForWindowActive(janela_))
+                QTest::qFail("the window did not become active again after its box", __FILE__, __LINE__);
         }
         return lidas;
     }
