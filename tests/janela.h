@@ -6,6 +6,7 @@
 #include "Udigito.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QList>
 #include <QMap>
@@ -82,11 +83,16 @@ private:
 // that each test has its own settings file.
 class JanelaDeTeste {
 public:
-    explicit JanelaDeTeste(const QByteArray &configuracoes = {}, bool comArquivo = false) {
-        if (comArquivo) {
-            QFile arquivo(CaminhoDasConfiguracoes());
-            if (arquivo.open(QIODevice::WriteOnly)) arquivo.write(configuracoes);
-        }
+    explicit JanelaDeTeste(const QByteArray &configuracoes = {}, bool comArquivo = false)
+        : JanelaDeTeste([&](const QString &caminho) {
+              if (!comArquivo) return;
+              QFile arquivo(caminho);
+              if (arquivo.open(QIODevice::WriteOnly)) arquivo.write(configuracoes);
+          }) {}
+
+    // `prepara` makes whatever stands at the settings file's path.
+    explicit JanelaDeTeste(const std::function<void(const QString &)> &prepara) {
+        prepara(CaminhoDasConfiguracoes());
         janela = std::make_unique<TForm1>(Executavel());
         janela->show();
         janela->activateWindow();

@@ -342,10 +342,11 @@ bool TForm1::eventFilter(QObject *objeto, QEvent *evento) {
         // Qt's push buttons take Enter only inside dialogs, and there only by
         // drawing themselves as default buttons, which costs their captions
         // room; the window's buttons take it here instead.
+        // A held key is one press, as Space is.
         auto *botao = qobject_cast<QPushButton *>(objeto);
         if (botao && (tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter) &&
             !(tecla.modifiers() & ~Qt::KeypadModifier)) {
-            botao->click();
+            if (!tecla.isAutoRepeat()) botao->click();
             return true;
         }
         break;

@@ -66,6 +66,24 @@ std::string Valor(std::string_view bruto) {
     return Utf8Valido(bruto) ? std::string(bruto) : DeWindows1252(bruto);
 }
 
+// One line without its LF, of which at most kMaiorLinha bytes are kept;
+// false at the end of the input or once `restante` bytes have been read.
+bool LeLinha(std::streambuf &fonte, std::string &linha, std::size_t &restante) {
+    linha.clear();
+    bool leu = false;
+    for (; restante > 0; --restante) {
+        const int c = fonte.sbumpc();
+        if (c == std::char_traits<char>::eof()) break;
+        leu = true;
+        if (c == '\n') {
+            --restante;
+            return true;
+        }
+        if (linha.size() < kMaiorLinha) linha.push_back(static_cast<char>(c));
+    }
+    return leu;
+}
+
 }  // namespace
 
 std::filesystem::path CaminhoDasConfiguracoes(const std::filesystem::path &executavel) {
@@ -76,8 +94,11 @@ std::filesystem::path CaminhoDasConfiguracoes(const std::filesystem::path &execu
 
 std::optional<std::string> LeValorIni(std::istream &entrada, std::string_view secao, std::string_view chave) {
     enum { antes, dentro, depois } onde = antes;
+    std::streambuf *fonte = entrada.rdbuf();
+    if (!fonte) return std::nullopt;
     std::string linha;
-    for (bool primeira = true; onde != depois && std::getline(entrada, linha); primeira = false) {
+    std::size_t restante = kMaiorArquivo;
+    for (bool primeira = true; onde != depois && LeLinha(*fonte, linha, restante); primeira = false) {
         std::string_view texto = linha;
         if (primeira && texto.substr(0, 3) == "\xEF\xBB\xBF") texto.remove_prefix(3);
         texto = SemBrancos(texto);

@@ -16,6 +16,10 @@
 
 // Longest value read, in bytes; a longer one is cut there.
 inline constexpr std::size_t kMaiorValor = 2047;
+// Of a longer line only this much is looked at, and no more of the file than
+// kMaiorArquivo is read: a huge file costs a bounded time and memory.
+inline constexpr std::size_t kMaiorLinha = 64 * 1024;
+inline constexpr std::size_t kMaiorArquivo = 64 * 1024 * 1024;
 
 // The settings file of an executable: its extension replaced by ".ini", or
 // ".ini" appended to a file name without one.

@@ -1,0 +1,431 @@
+// The window under bad input: settings files of every odd kind, boxes opened
+// while the user goes on clicking, and thousands of random user actions.
+#include "digitos.h"
+#include "janela.h"
+#include "partes.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStackedWidget>
+
+#include <deque>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Counts what escapes an event handler, so that a test can show none does.
+class AplicacaoVigiada : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *objeto, QEvent *evento) override {
+        try {
+            return QApplication::notify(objeto, evento);
+        } catch (...) {
+            ++excecoes;
+            return false;
+        }
+    }
+    int excecoes = 0;
+};
+
+int Excecoes() { return static_cast<AplicacaoVigiada *>(qApp)->excecoes; }
+
+QStringList Conteudo(const QString &pasta) {
+    QStringList nomes;
+    const QFileInfoList entradas = QDir(pasta).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                                             QDir::System, QDir::Name);
+    for (const QFileInfo &entrada : entradas)
+        nomes << entrada.fileName() + ":" + QString::number(entrada.size()) + ":" +
+                     entrada.lastModified().toString(Qt::ISODateWithMs);
+    return nomes;
+}
+
+const QString kPromptInicial = "Clique em gerar número de matrícula";
+const QString kPromptAposLimpar = " Clique em gerar número de matrícula";
+
+}  // namespace
+
+class RobustezJanelaTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<JanelaDeTeste> t;
+    LeitorDeCaixas leitor;
+
+private slots:
+    void cleanup() {
+        t.reset();
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void settingsFileUnderBadInput_data() {
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<QString>("ano");
+        const QByteArray secao = "[ano_corrente]\r\n";
+        QTest::newRow("empty file") << QByteArray("") << "";
+        QTest::newRow("no newline at the end") << secao + "ano=2010" << "2010";
+        QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + secao + "ano=2010\r\n" << "2010";
+        QTest::newRow("Windows-1252 bytes") << secao + "ano=20\xE7\x80" "0\r\n" << "20ç€0";
+        QTest::newRow("NUL byte") << secao + QByteArray("ano=20\0" "10\r\n", 12) << "20";
+        QTest::newRow("line of a megabyte") << QByteArray(1 << 20, ';') + "\r\n" + secao + "ano=2010\r\n" << "2010";
+        QTest::newRow("value of a megabyte") << secao + "ano=" + QByteArray(1 << 20, '7') + "\r\n" << QString(2047, u'7');
+        QByteArray muitos;
+        for (int i = 0; i < 400000; ++i) muitos += "; linha de comentário de um arquivo muito grande\r\n";
+        QTest::newRow("many megabytes") << muitos + secao + "ano=2010\r\n" << "2010";
+        QTest::newRow("duplicate sections and keys")
+            << secao + "ano=2011\r\nano=2012\r\n" + secao + "ano=2013\r\n" << "2011";
+        QTest::newRow("other letter case") << QByteArray("[Ano_Corrente]\r\nANO=2014\r\n") << "2014";
+        QTest::newRow("binary garbage") << QByteArray("\x00\xFF\xFE[\x01]\n=\n[[ano_corrente\n", 22) << "";
+    }
+    void settingsFileUnderBadInput() {
+        QFETCH(QByteArray, conteudo);
+        QFETCH(QString, ano);
+        QString pasta;
+        QElapsedTimer relogio;
+        t = std::make_unique<JanelaDeTeste>([&](const QString &caminho) {
+            QFile arquivo(caminho);
+            QVERIFY(arquivo.open(QIODevice::WriteOnly));
+            arquivo.write(conteudo);
+            arquivo.close();
+            pasta = QFileInfo(caminho).path();
+            relogio.start();
+        });
+        const QStringList antes = Conteudo(pasta);
+        QVERIFY2(relogio.elapsed() < 1000, qPrintable(QString::number(relogio.elapsed()) + " ms"));
+        QCOMPARE(t->Campo("EanoRegistro")->text(), ano);
+        QCOMPARE(Conteudo(pasta), antes);
+        QFile arquivo(t->CaminhoDasConfiguracoes());
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        QVERIFY(arquivo.readAll() == conteudo);
+    }
+
+    void settingsPathTakenByWhatIsNoFile_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("directory") << "directory";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("unreadable file") << "unreadable";
+        QTest::newRow("dangling link") << "link";
+    }
+    void settingsPathTakenByWhatIsNoFile() {
+        QFETCH(QString, tipo);
+        if (tipo == "unreadable" && geteuid() == 0) QSKIP("root reads every file");
+        QElapsedTimer relogio;
+        t = std::make_unique<JanelaDeTeste>([&](const QString &caminho) {
+            const QByteArray local = QFile::encodeName(caminho);
+            if (tipo == "directory") QVERIFY(QDir().mkdir(caminho));
+            if (tipo == "fifo") QCOMPARE(mkfifo(local.constData(), 0600), 0);
+            if (tipo == "link") QVERIFY(QFile::link(caminho + ".nenhum", caminho));
+            if (tipo == "unreadable") {
+                QFile arquivo(caminho);
+                QVERIFY(arquivo.open(QIODevice::WriteOnly));
+                arquivo.write("[ano_corrente]\r\nano=2010\r\n");
+                arquivo.close();
+                QVERIFY(arquivo.setPermissions(QFileDevice::Permissions()));
+            }
+            relogio.start();
+        });
+        QVERIFY2(relogio.elapsed() < 1000, qPrintable(QString::number(relogio.elapsed()) + " ms"));
+        QCOMPARE(t->Campo("EanoRegistro")->text(), QString());
+        QCOMPARE(QDir(t->pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList{"Quilmera.ini"});
+    }
+
+    void aBoxFromLeavingAFieldIsNeverStacked_data() {
+        QTest::addColumn<QString>("alvo");
+        QTest::addColumn<bool>("duplo");
+        QTest::newRow("click on another field") << "Eacervo" << false;
+        QTest::newRow("double click on another field") << "Eacervo" << true;
+        QTest::newRow("click on Gerar") << "Button1" << false;
+        QTest::newRow("double click on Gerar") << "Button1" << true;
+        QTest::newRow("click on Validar") << "BitBtn1" << false;
+        QTest::newRow("double click on Sair") << "Button5" << true;
+    }
+    void aBoxFromLeavingAFieldIsNeverStacked() {
+        QFETCH(QString, alvo);
+        QFETCH(bool, duplo);
+        t = std::make_unique<JanelaDeTeste>();
+        QVERIFY(QTest::qWaitForWindowActive(t->janela.get()));
+        Clica(t->Botao("BitBtn2"));
+        QLineEdit *ano = t->Campo("EanoRegistro");
+        Clica(ano);
+        QTest::keyClicks(ano, "210");
+        QWidget *destino = t->janela->findChild<QWidget *>(alvo);
+        const QList<CaixaLida> caixas = leitor.Durante([&] {
+            if (duplo) QTest::mouseDClick(destino, Qt::LeftButton);
+            else Clica(destino);
+        });
+        QVERIFY(!caixas.isEmpty());
+        QCOMPARE(caixas[0].texto, QString("Preencha o campo ano de registro corretamente."));
+        for (const CaixaLida &caixa : caixas) QCOMPARE(caixa.abertas, 1);
+        // The click that left the field was taken by its box: no generation
+        // box, no page switch, no end. A double click's second click is the
+        // user's own and may do its work.
+        if (!duplo) QCOMPARE(caixas.size(), 1);
+        QCOMPARE(ano->text(), QString("210"));
+        QVERIFY(t->janela->isVisible());
+        if (!duplo) {
+            QCOMPARE(t->Controle<QStackedWidget>("Notebook1")->currentWidget()->objectName(), QString("principal"));
+            QCOMPARE(t->Foco(), QString("Button1"));
+        }
+        QCOMPARE(Excecoes(), 0);
+    }
+
+    void aKeyHeldDownOnAButtonIsOneAction_data() {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<int>("tecla");
+        QTest::newRow("Enter on Gerar") << "Button1" << int(Qt::Key_Return);
+        QTest::newRow("Space on Gerar") << "Button1" << int(Qt::Key_Space);
+        QTest::newRow("Enter on Verificar") << "BitBtn4" << int(Qt::Key_Return);
+        QTest::newRow("Space on Verificar") << "BitBtn4" << int(Qt::Key_Space);
+    }
+    void aKeyHeldDownOnAButtonIsOneAction() {
+        QFETCH(QString, botao);
+        QFETCH(int, tecla);
+        t = std::make_unique<JanelaDeTeste>();
+        QVERIFY(QTest::qWaitForWindowActive(t->janela.get()));
+        if (botao == "Button1") Clica(t->Botao("BitBtn2"));
+        QPushButton *alvo = t->Botao(qPrintable(botao));
+        alvo->setFocus();
+        const QList<CaixaLida> caixas = leitor.Durante([&] {
+            // A held key: one press, then repeated presses and releases, then the release.
+            QKeyEvent primeiro(QEvent::KeyPress, tecla, Qt::NoModifier, tecla == Qt::Key_Space ? " " : "\r");
+            QApplication::sendEvent(QApplication::focusWidget(), &primeiro);
+            for (int i = 0; i < 10; ++i) {
+                QWidget *foco = QApplication::focusWidget() ? QApplication::focusWidget() : alvo;
+                QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(foco, &solta);
+                QKeyEvent repete(QEvent::KeyPress, tecla, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(foco, &repete);
+            }
+            QKeyEvent ultima(QEvent::KeyRelease, tecla, Qt::NoModifier);
+            QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : alvo, &ultima);
+        });
+        QCOMPARE(caixas.size(), 1);
+        QCOMPARE(caixas[0].abertas, 1);
+        QCOMPARE(caixas[0].texto, botao == "Button1" ? QString("Todos os campos devem ser preenchidos.")
+                                                     : QString("Preencha a matrícula corretamente"));
+    }
+
+    void thousandsOfRandomActionsKeepTheDesignsInvariants();
+};
+
+// Drives the window through random user actions and checks after each one
+// what the design says must always hold. QUILMERA_SEMENTE and
+// QUILMERA_ACOES choose another seed and length; the seed of a failure
+// reproduces it.
+void RobustezJanelaTest::thousandsOfRandomActionsKeepTheDesignsInvariants() {
+    bool ok = false;
+    const quint32 semente = qEnvironmentVariableIntValue("QUILMERA_SEMENTE", &ok);
+    const quint32 usada = ok ? semente : 20261218u;
+    const int pedidas = qEnvironmentVariableIntValue("QUILMERA_ACOES", &ok);
+    const int acoes = ok ? pedidas : 5000;
+    qInfo("random use: seed %u, %d actions (QUILMERA_SEMENTE=%u reproduces this run)", usada, acoes, usada);
+    std::mt19937 gerador(usada);
+    const auto sorteia = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(gerador); };
+
+    t = std::make_unique<JanelaDeTeste>();
+    QVERIFY(QTest::qWaitForWindowActive(t->janela.get()));
+    QList<QLineEdit *> campos = t->janela->findChildren<QLineEdit *>();
+    QList<QPushButton *> botoes;
+    for (QPushButton *botao : t->janela->findChildren<QPushButton *>())
+        if (botao->objectName() != "BitBtn3" && botao->objectName() != "Button5") botoes << botao;  // they end it
+    auto *numero = t->Controle<QLabel>("Label9");
+    auto *resultado = t->Controle<QLabel>("Panel6");
+    const QStringList pedacos = {"0", "1", "5", "9", "7", "a", "Z", " ", "-", "+", "$", "x", "0x", "é", "ç", "中",
+                                 "\xF0\x9F\x98\x80", "\t", "\x01", "\x08", "\r", "<b>", "%s", "'", "\xC2\xA0"};
+    const auto textoAleatorio = [&](int maximo) {
+        QString texto;
+        const int tamanho = sorteia(maximo + 1);
+        for (int i = 0; i < tamanho; ++i) texto += sorteia(3) ? QString::number(sorteia(10)) : pedacos[sorteia(pedacos.size())];
+        return texto;
+    };
+
+    std::deque<QString> historico;
+    bool resultadoJaMostrado = false;
+    int caixasVistas = 0;
+    int geracoes = 0;
+    bool estavaGerado = false;
+    for (int passo = 0; passo < acoes; ++passo) {
+        QMap<QString, QString> antes;
+        for (QLineEdit *campo : campos) antes[campo->objectName()] = campo->text();
+        QWidget *foco = t->janela->focusWidget();
+        QString descricao;
+        QString alvoDoUsuario = foco ? foco->objectName() : QString();
+        QString botaoClicado;
+
+        const QList<CaixaLida> caixas = leitor.Durante([&] {
+            QWidget *destino = QApplication::focusWidget() ? QApplication::focusWidget() : t->janela.get();
+            // Space and Enter on "Sair" end the program; those are tested on their own.
+            const bool encerraria = destino->objectName() == "BitBtn3" || destino->objectName() == "Button5";
+            switch (sorteia(11)) {
+            case 10: {  // a whole run of digits, as long as some field takes
+                const int tamanhos[] = {1, 2, 4, 6, 7, 30, 31};
+                QString digitos;
+                for (int i = tamanhos[sorteia(7)]; i > 0; --i) digitos += QString::number(sorteia(10));
+                descricao = "types digits " + digitos;
+                QTest::keyClicks(destino, digitos);
+                break;
+            }
+            case 0:
+            case 1: {  // a character or a run of them, as keys carrying that text
+                const QString texto = textoAleatorio(sorteia(8) ? 2 : 40);
+                descricao = "types \"" + texto + "\"";
+                for (const QChar c : texto) {
+                    const Qt::Key tecla = c.isDigit() && c.unicode() < 128 ? Qt::Key(Qt::Key_0 + c.digitValue()) : Qt::Key_unknown;
+                    QTest::sendKeyEvent(QTest::Click, destino, tecla, QString(c), Qt::NoModifier);
+                    if (QApplication::activeModalWidget()) break;
+                }
+                break;
+            }
+            case 2: {  // an editing or control key
+                const Qt::Key teclas[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Left,
+                                          Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space};
+                const Qt::Key letras[] = {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z};
+                if (sorteia(2)) {
+                    const Qt::Key tecla = letras[sorteia(5)];
+                    descricao = "Ctrl+" + QKeySequence(tecla).toString();
+                    QTest::keyClick(destino, tecla, Qt::ControlModifier);
+                } else {
+                    Qt::Key tecla = teclas[sorteia(9)];
+                    if (encerraria && (tecla == Qt::Key_Return || tecla == Qt::Key_Space)) tecla = Qt::Key_Tab;
+                    if (qobject_cast<QPushButton *>(destino) && (tecla == Qt::Key_Return || tecla == Qt::Key_Space))
+                        botaoClicado = destino->objectName();
+                    descricao = "key " + QKeySequence(tecla).toString();
+                    QTest::keyClick(destino, tecla);
+                }
+                break;
+            }
+            case 3:  // pastes with Ctrl+V whatever the clipboard holds
+                QGuiApplication::clipboard()->setText(textoAleatorio(35));
+                descricao = "Ctrl+V \"" + QGuiApplication::clipboard()->text() + "\"";
+                QTest::keyClick(destino, Qt::Key_V, Qt::ControlModifier);
+                break;
+            case 4: {  // pastes through a field's context menu
+                QList<QLineEdit *> visiveis;
+                for (QLineEdit *campo : campos)
+                    if (campo->isVisible() && campo->isEnabled() && !campo->isReadOnly()) visiveis << campo;
+                if (visiveis.isEmpty()) break;
+                QLineEdit *campo = visiveis[sorteia(visiveis.size())];
+                QGuiApplication::clipboard()->setText(textoAleatorio(35));
+                descricao = "menu paste into " + campo->objectName() + " \"" + QGuiApplication::clipboard()->text() + "\"";
+                alvoDoUsuario = campo->objectName();
+                campo->paste();
+                break;
+            }
+            case 5:
+                descricao = "Tab";
+                QTest::keyClick(destino, Qt::Key_Tab);
+                break;
+            case 6:
+                descricao = "Shift+Tab";
+                QTest::keyClick(destino, Qt::Key_Backtab, Qt::ShiftModifier);
+                break;
+            case 7:
+            case 8: {  // clicks an enabled button or field
+                QList<QWidget *> alvos;
+                for (QPushButton *botao : botoes)
+                    if (botao->isVisible() && botao->isEnabled()) alvos << botao;
+                for (QLineEdit *campo : campos)
+                    if (campo->isVisible() && campo->isEnabled()) alvos << campo;
+                QWidget *alvo = alvos[sorteia(alvos.size())];
+                descricao = "clicks " + alvo->objectName();
+                if (qobject_cast<QPushButton *>(alvo)) botaoClicado = alvo->objectName();
+                Clica(alvo);
+                break;
+            }
+            case 9:  // Space or Enter on whatever has the focus
+                descricao = "Space/Enter";
+                if (encerraria) break;
+                if (auto *botao = qobject_cast<QPushButton *>(destino)) botaoClicado = botao->objectName();
+                QTest::keyClick(destino, sorteia(2) ? Qt::Key_Space : Qt::Key_Return);
+                break;
+            }
+        });
+        historico.push_back(QString::number(passo) + ": " + descricao);
+        if (historico.size() > 12) historico.pop_front();
+        caixasVistas += caixas.size();
+        const auto falha = [&](const QString &motivo) {
+            QStringList ultimas(historico.begin(), historico.end());
+            return ("seed " + QString::number(usada) + ", action " + QString::number(passo) + ": " + motivo +
+                    "\nlast actions:\n  " + ultimas.join("\n  "))
+                .toUtf8();
+        };
+
+        QVERIFY2(Excecoes() == 0, falha("an exception escaped a handler").constData());
+        QVERIFY2(t->janela->isVisible(), falha("the window closed").constData());
+        QVERIFY2(!QApplication::activeModalWidget(), falha("a box stayed open").constData());
+        for (const CaixaLida &caixa : caixas) {
+            QVERIFY2(caixa.abertas == 1, falha("two boxes at once").constData());
+            QVERIFY2(caixa.botoes == QStringList{"OK"}, falha("a box without its one OK button").constData());
+        }
+
+        QVERIFY2(t->Campo("EAtribuicao")->text() == "55", falha("EAtribuicao changed").constData());
+        const bool gerado = !t->Campo("Ecns")->isEnabled();
+        geracoes += gerado && !estavaGerado;
+        estavaGerado = gerado;
+        for (const quilmera::DefinicaoParte &definicao : quilmera::kPartes) {
+            if (!quilmera::Editavel(definicao)) continue;
+            QVERIFY2(t->Campo(definicao.campo.data())->isEnabled() == !gerado, falha("fields locked apart").constData());
+        }
+        QVERIFY2(t->Botao("Button3")->isEnabled() == gerado, falha("Limpar dados out of step").constData());
+        QVERIFY2(t->Botao("Button2")->isEnabled() == gerado, falha("Copiar out of step").constData());
+        if (gerado) {
+            QString esperado;
+            QString composicao;
+            for (const quilmera::DefinicaoParte &definicao : quilmera::kPartes) {
+                const QString texto = t->Campo(definicao.campo.data())->text();
+                esperado += QString::fromUtf8(definicao.separador.data(), definicao.separador.size()) + texto;
+                composicao += texto;
+            }
+            const auto digitos = quilmera::CalculaDigitos(composicao.toStdString(), quilmera::kDigitosComposicao);
+            QVERIFY2(std::holds_alternative<std::string>(digitos), falha("a number generated from non-digits").constData());
+            esperado += " " + QString::fromStdString(std::get<std::string>(digitos));
+            QVERIFY2(numero->text() == esperado && esperado.size() == 37, falha("Label9 is not the fields' number").constData());
+        } else {
+            QVERIFY2(numero->text() == kPromptInicial || numero->text() == kPromptAposLimpar,
+                     falha("Label9 is neither prompt: " + numero->text()).constData());
+        }
+
+        if (!resultado->isHidden()) resultadoJaMostrado = true;
+        QVERIFY2(!resultado->isHidden() == resultadoJaMostrado, falha("Panel6 hid again").constData());
+        if (resultadoJaMostrado) {
+            const QColor cor = resultado->palette().color(QPalette::WindowText);
+            QVERIFY2((resultado->text() == "Válido." && cor == QColor(0, 128, 255)) ||
+                         (resultado->text() == "Não identificado." && cor == QColor(128, 0, 0)),
+                     falha("Panel6 shows " + resultado->text()).constData());
+        }
+
+        // A field changes only by the user's own action, by padding, or by a clear.
+        for (QLineEdit *campo : campos) {
+            const QString nome = campo->objectName();
+            const QString agora = campo->text();
+            if (agora == antes[nome] || nome == alvoDoUsuario) continue;
+            const quilmera::DefinicaoParte *definicao = nullptr;
+            for (const auto &d : quilmera::kPartes)
+                if (nome == QLatin1String(d.campo.data(), d.campo.size())) definicao = &d;
+            const bool preenchido = definicao && definicao->aoSair == quilmera::AoSair::preenche &&
+                                    agora.size() == int(definicao->largura) && agora.endsWith(antes[nome]) &&
+                                    agora.left(agora.size() - antes[nome].size()).count(u'0') ==
+                                        agora.size() - antes[nome].size();
+            const bool limpo = agora.isEmpty() && ((definicao && botaoClicado == "Button3") ||
+                                                   (!definicao && botaoClicado == "BitBtn4" && !caixas.isEmpty() &&
+                                                    caixas[0].texto == "Preencha a matrícula corretamente"));
+            QVERIFY2(preenchido || limpo, falha(nome + " changed from \"" + antes[nome] + "\" to \"" + agora + "\"").constData());
+        }
+    }
+    qInfo("random use: %d actions, %d boxes read and closed, %d numbers generated, result shown: %s", acoes,
+          caixasVistas, geracoes, resultadoJaMostrado ? "yes" : "no");
+}
+
+int main(int argc, char *argv[]) {
+    AplicacaoVigiada aplicacao(argc, argv);
+    RobustezJanelaTest teste;
+    return QTest::qExec(&teste, argc, argv);
+}
+
+#include "robustez_janela_test.moc"
