@@ -11,13 +11,15 @@ falha() {
     exit 1
 }
 
-# Debian packages: compiler and build tools, Qt 6 Widgets, GoogleTest, the
-# fonts that stand in for the design's Windows fonts, and a virtual display
-# with a screenshot tool for machines without a screen.
+# Debian packages: compiler and build tools, Qt 6 Widgets, GoogleTest, clang
+# with its sanitizer and libFuzzer runtimes for the checking build, the fonts
+# that stand in for the design's Windows fonts, and a virtual display with a
+# screenshot tool for machines without a screen.
 pacotes=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     googletest libgtest-dev
+    clang libclang-rt-14-dev llvm
     fonts-liberation fonts-dejavu-core
     xvfb xauth imagemagick
 )
@@ -42,6 +44,22 @@ if ((${#faltam[@]})); then
         falha "apt-get install ${faltam[*]} failed"
 fi
 
-cmake -S "$raiz" -B "$construcao" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||
-    falha "configuring with CMake failed"
-cmake --build "$construcao" --parallel || falha "the build failed"
+# Configures and builds a tree: constroi FOLDER [CMAKE OPTIONS…]
+constroi() {
+    local pasta="$1"
+    shift
+    cmake -S "$raiz" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null ||
+        falha "configuring $pasta with CMake failed"
+    cmake --build "$pasta" --parallel || falha "building $pasta failed"
+}
+
+# The checking build: every test under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the libFuzzer targets.
+verificacoes="$raiz/build-checks"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+constroi_verificacoes() {
+    constroi "$verificacoes" -DCMAKE_CXX_COMPILER=clang++ -DQUILMERA_SANITIZERS=ON -DQUILMERA_FUZZ=ON "$@"
+}
+
+constroi "$construcao"

@@ -32,6 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoIni{"crlf", "[ano_corrente]\r\nano=2010\r\n", "2010"},
         CasoIni{"lf", "[ano_corrente]\nano=2010\n", "2010"},
+        CasoIni{"lone_cr_ends_a_line", "[ano_corrente]\rano=2010\r", "2010"},
+        CasoIni{"cr_inside_a_value_ends_it", "[ano_corrente]\nano=20\r10\n", "20"},
         CasoIni{"no_newline_at_end", "[ano_corrente]\nano=2010", "2010"},
         CasoIni{"empty_file", "", std::nullopt},
         CasoIni{"no_section", "ano=2010\n", std::nullopt},
@@ -87,6 +89,15 @@ protected:
     void TearDown() override { std::filesystem::remove_all(pasta); }
     std::filesystem::path pasta;
 };
+
+TEST(LeValorIniLimitesTest, ReadsNoFurtherThanItsLimit) {
+    std::string grande(kMaiorArquivo, ';');
+    grande += "\n[ano_corrente]\nano=2010\n";
+    std::istringstream entrada(grande);
+    EXPECT_EQ(LeValorIni(entrada, "ano_corrente", "ano"), std::nullopt);
+    std::istringstream antesDoLimite("[ano_corrente]\n" + std::string(kMaiorArquivo / 2, ';') + "\nano=2010\n");
+    EXPECT_EQ(LeValorIni(antesDoLimite, "ano_corrente", "ano"), "2010");
+}
 
 TEST_F(LeConfiguracaoTest, MissingFileDirectoryAndFifoGiveNothing) {
     EXPECT_EQ(LeConfiguracao(pasta / "nenhum.ini", "ano_corrente", "ano"), std::nullopt);

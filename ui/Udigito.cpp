@@ -204,12 +204,16 @@ TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(qApp, &QApplication::focusChanged, this, &TForm1::FocoMudou);
+    conexaoDoFoco_ = connect(qApp, &QApplication::focusChanged, this, &TForm1::FocoMudou);
 
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // QWidget's destructor deletes the controls, moving the focus as it goes,
+    // when this object is a TForm1 no more.
+    disconnect(conexaoDoFoco_);
+}
 
 template <typename Resultado, typename... Casos>
 void TForm1::Aplica(const Resultado &resultado, Casos &&...casos) {

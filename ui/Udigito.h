@@ -78,4 +78,5 @@ private:
     Qt::FocusReason motivoDaSaida_ = Qt::OtherFocusReason;  // of the last part field that lost focus
     bool descartaClique_ = false;             // a box interrupted the click that left a part field
     int caixasMostradas_ = 0;
+    QMetaObject::Connection conexaoDoFoco_;
 };

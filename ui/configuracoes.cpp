@@ -9,7 +9,7 @@
 namespace {
 
 std::string_view SemBrancos(std::string_view texto) {
-    const auto branco = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    const auto branco = [](char c) { return c == ' ' || c == '\t'; };
     while (!texto.empty() && branco(texto.front())) texto.remove_prefix(1);
     while (!texto.empty() && branco(texto.back())) texto.remove_suffix(1);
     return texto;
@@ -66,8 +66,10 @@ std::string Valor(std::string_view bruto) {
     return Utf8Valido(bruto) ? std::string(bruto) : DeWindows1252(bruto);
 }
 
-// One line without its LF, of which at most kMaiorLinha bytes are kept;
-// false at the end of the input or once `restante` bytes have been read.
+// One line without its end (LF, CRLF, or a CR alone as old editors wrote),
+// of which at most kMaiorLinha bytes are kept; false at the end of the input
+// or once `restante` bytes have been read. A CRLF reads as a line and an
+// empty one, which the reader passes over.
 bool LeLinha(std::streambuf &fonte, std::string &linha, std::size_t &restante) {
     linha.clear();
     bool leu = false;
@@ -75,7 +77,7 @@ bool LeLinha(std::streambuf &fonte, std::string &linha, std::size_t &restante) {
         const int c = fonte.sbumpc();
         if (c == std::char_traits<char>::eof()) break;
         leu = true;
-        if (c == '\n') {
+        if (c == '\n' || c == '\r') {
             --restante;
             return true;
         }

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Runs each fuzz target longer than the test command does:
+#   scripts/fuzz.sh [SECONDS PER TARGET, default 600]
+# Findings land in build-checks/tests/fuzz/achados/TARGET/.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/prepara.sh"
+
+segundos="${1:-600}"
+[[ "$segundos" =~ ^[0-9]+$ ]] || falha "usage: scripts/fuzz.sh [seconds per target]"
+constroi_verificacoes -DQUILMERA_FUZZ_SECONDS="$segundos"
+ctest --test-dir "$verificacoes" -R '^fuzz_' --output-on-failure --parallel "$(nproc)" --timeout $((segundos + 120))
