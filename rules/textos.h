@@ -20,6 +20,8 @@ inline constexpr std::string_view kValido = "Válido.";
 inline constexpr std::string_view kNaoIdentificado = "Não identificado.";
 inline constexpr std::string_view kPreenchaMatricula = "Preencha a matrícula corretamente";
 inline constexpr std::string_view kIrParaGeracao = "Gerar número de matrícula";
+// What a screen reader calls the field of the two check digits.
+inline constexpr std::string_view kNomeDigitoVerificador = "Dígitos verificadores";
 
 // Generation page.
 inline constexpr std::string_view kGlossario = "Glossário";

@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(t->Botao("BitBtn4")->text(), QString("Verificar"));
         QCOMPARE(t->Botao("BitBtn4")->palette().color(QPalette::ButtonText), QColor(0, 0, 0));
         const QPixmap emblema = t->Controle<QLabel>("Image1")->pixmap();
-        QCOMPARE(emblema.size(), QSize(134, 64));
+        QCOMPARE(emblema.deviceIndependentSize().toSize(), QSize(134, 64));
         QCOMPARE(t->Controle<QLabel>("Image1")->alignment() & (Qt::AlignLeft | Qt::AlignTop), Qt::AlignLeft | Qt::AlignTop);
         QVERIFY(!t->Controle<QLabel>("Image1")->hasScaledContents());
         QCOMPARE(t->Controle("Panel1")->palette().color(QPalette::Window), QColor(255, 255, 255));

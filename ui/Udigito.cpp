@@ -10,10 +10,12 @@
 #include "verificacao.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFont>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +112,12 @@ void PoeLegenda(QLabel *rotulo, const QString &texto) {
     rotulo->adjustSize();
 }
 
+// Tells a screen reader that a caption changed, so that it can say the new one.
+void Anuncia(QWidget *controle) {
+    QAccessibleEvent evento(controle, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&evento);
+}
+
 // The design's fields have a flat one-pixel frame.
 constexpr auto kMolduraPlana = "QLineEdit { border: 1px solid palette(shadow); padding: 0 1px; }";
 
@@ -160,6 +168,13 @@ TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
         controle->setProperty(qobject_cast<QGroupBox *>(controle) ? "title" : "text", Texto(legenda.texto));
     }
 
+    // Every size of the icon and both of the emblem: sharp at any screen density.
+    QIcon icone;
+    for (int tamanho : {16, 22, 24, 32, 48, 64, 128, 256})
+        icone.addFile(QStringLiteral(":/quilmera/icones/quilmera-%1.png").arg(tamanho), QSize(tamanho, tamanho));
+    setWindowIcon(icone);
+    ui->Image1->setPixmap(QIcon(QStringLiteral(":/quilmera/emblema.jpg")).pixmap(QSize(134, 64), qApp->devicePixelRatio()));
+
     QPalette cabecalho = ui->Panel1->palette();
     cabecalho.setColor(QPalette::Window, kBranco);
     ui->Panel1->setPalette(cabecalho);
@@ -176,8 +191,9 @@ TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
     for (const DefinicaoParte &definicao : kPartes) {
         auto *campo = findChild<QLineEdit *>(Texto(definicao.campo));
         campos_[static_cast<std::size_t>(definicao.parte)] = campo;
-        PoeLegenda(findChild<QLabel *>(kRotulosDasPartes[static_cast<std::size_t>(definicao.parte)]),
-                   Texto(definicao.rotulo));
+        auto *rotulo = findChild<QLabel *>(kRotulosDasPartes[static_cast<std::size_t>(definicao.parte)]);
+        PoeLegenda(rotulo, Texto(definicao.rotulo));
+        rotulo->setBuddy(campo);  // a screen reader names the field after its label
         if (!Editavel(definicao)) {
             campo->setText(Texto(definicao.fixo));
             continue;
@@ -188,6 +204,9 @@ TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
         campo->setAttribute(Qt::WA_InputMethodEnabled, false);
         campo->installEventFilter(this);
     }
+    ui->Label12->setBuddy(ui->EvMatricula);
+    ui->EvDigitoVerificador->setAccessibleName(Texto(textos::kNomeDigitoVerificador));
+    ui->Memo1->setAccessibleName(Texto(textos::kGlossario));
     new LimiteDeComprimento(ui->EvMatricula, static_cast<int>(kDigitosVerificados));
     new LimiteDeComprimento(ui->EvDigitoVerificador, 2);
     for (auto *campo : findChildren<QLineEdit *>()) campo->setStyleSheet(QString::fromLatin1(kMolduraPlana));
@@ -249,6 +268,7 @@ void TForm1::BitBtn4Click() {
             ui->Panel6->setVisible(true);
             PintaTexto(ui->Panel6, CorQt(resultado.cor));
             ui->Panel6->setText(Texto(resultado.legenda));
+            Anuncia(ui->Panel6);
         });
 }
 
@@ -272,6 +292,7 @@ void TForm1::Button1Click() {
         [this](const GeracaoRecusada &recusa) { CaixaComTitulo(this, Texto(recusa.titulo), Texto(recusa.texto)); },
         [this](const MatriculaGerada &gerada) {
             PoeLegenda(ui->Label9, Texto(gerada.exibicao));
+            Anuncia(ui->Label9);
             PoeCampos(false);
             ui->Button3->setEnabled(true);
             ui->Button2->setEnabled(true);
@@ -289,6 +310,7 @@ void TForm1::Button3Click() {
     for (const DefinicaoParte &definicao : kPartes)
         if (Editavel(definicao)) Campo(definicao.parte)->clear();
     PoeLegenda(ui->Label9, Texto(textos::kCliqueEmGerarAposLimpar));
+    Anuncia(ui->Label9);
     Campo(Parte::cns)->setFocus(Qt::OtherFocusReason);
     ui->Button3->setEnabled(false);
     ui->Button2->setEnabled(false);

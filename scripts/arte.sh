@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Renders the pictures in resources/ from their drawings in resources/arte/:
+# the emblem at 1x and 2x, and the icon at every size the desktop uses. The
+# rendered files are committed; run this after changing a drawing. Needs
+# rsvg-convert (librsvg2-bin) and ImageMagick.
+set -euo pipefail
+recursos="$(cd "$(dirname "${BASH_SOURCE[0]}")/../resources" && pwd)"
+arte="$recursos/arte"
+
+rsvg-convert -w 134 -h 64 "$arte/emblema.svg" | convert - -background white -flatten -quality 95 "$recursos/emblema.jpg"
+rsvg-convert -w 268 -h 128 "$arte/emblema.svg" | convert - -background white -flatten -quality 95 "$recursos/emblema@2x.jpg"
+mkdir -p "$recursos/icones"
+for tamanho in 16 22 24 32 48 64 128 256 512; do
+    rsvg-convert -w "$tamanho" -h "$tamanho" "$arte/icone.svg" -o "$recursos/icones/quilmera-$tamanho.png"
+done
