@@ -13,8 +13,9 @@ falha() {
 
 # Debian packages: compiler and build tools, Qt 6 Widgets, GoogleTest, clang
 # with its sanitizer and libFuzzer runtimes for the checking build, the fonts
-# that stand in for the design's Windows fonts, and a virtual display with a
-# screenshot tool for machines without a screen.
+# that stand in for the design's Windows fonts, a virtual display with a
+# screenshot tool for machines without a screen, and what builds and checks
+# the Debian package and its desktop files.
 pacotes=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -22,6 +23,7 @@ pacotes=(
     clang libclang-rt-14-dev llvm
     fonts-liberation fonts-dejavu-core
     xvfb xauth imagemagick
+    dpkg-dev desktop-file-utils appstream
 )
 
 faltam=()

@@ -81,6 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A control character at the year's end is trimmed away for the length
         // test but still stands in the number.
         CasoGeracao{"control_after_year", Com(3, "2010\x01"), "\x01", CasoGeracao::falha},
+        // Bytes ending one part and starting the next are no character together.
+        CasoGeracao{"parts_never_merge_characters", [] {
+                        auto p = Com(5, "000\xC8");
+                        p[6] = "\xAC" "00";
+                        return p;
+                    }(), "\xAC", CasoGeracao::falha},
         // Blanks after the last part push characters past the 29th.
         CasoGeracao{"blank_after_last_part", Com(7, "0000001 "), " ", CasoGeracao::falha}),
     [](const testing::TestParamInfo<CasoGeracao> &info) { return std::string(info.param.nome); });

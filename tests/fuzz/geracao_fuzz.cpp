@@ -11,9 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     for (std::size_t i = 0; i < pedacos.size(); ++i) partes[i] = pedacos[i];
 
     const quilmera::Geracao resultado = quilmera::GeraMatricula(partes);
+    // Characters part by part: the bytes of two parts never make one.
     std::string composicao;
-    for (const auto parte : partes) composicao.append(parte);
-    const auto caracteres = Caracteres(composicao);
+    std::vector<std::string_view> caracteres;
+    for (const auto parte : partes) {
+        composicao.append(parte);
+        for (const auto caractere : Caracteres(parte)) caracteres.push_back(caractere);
+    }
 
     if (const auto *recusa = std::get_if<quilmera::GeracaoRecusada>(&resultado)) {
         bool vazia = false;

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks what is in it: the files a desktop
+# installs, the links that keep the settings file under /etc, the shipped
+# settings with the key commented out, dependencies found from the binary,
+# and desktop files that pass their validators.
+#   tests/pacote_test.sh FOLDER
+set -euo pipefail
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+pasta="$1"
+falhas=0
+confere() {
+    if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1"; falhas=$((falhas + 1)); fi
+}
+
+rm -rf "$pasta"
+pacote=$("$raiz/scripts/constroi-pacote.sh" "$pasta/construcao")
+listagem=$(dpkg-deb -c "$pacote")
+conteudo=$(awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' <<<"$listagem")
+tem() { grep -qxF -- "$1" <<<"$conteudo"; }
+
+confere "executable in its private folder" 'grep -qE "^-rwxr-xr-x .* \./usr/lib/quilmera/Quilmera$" <<<"$listagem"'
+confere "link on the PATH" 'tem "./usr/bin/quilmera -> ../lib/quilmera/Quilmera"'
+confere "settings name beside the executable links to /etc" \
+    'tem "./usr/lib/quilmera/Quilmera.ini -> /etc/quilmera/Quilmera.ini"'
+confere "settings file under /etc" 'tem "./etc/quilmera/Quilmera.ini"'
+confere "desktop entry" 'tem "./usr/share/applications/org.orvendal.Quilmera.desktop"'
+confere "AppStream metainfo" 'tem "./usr/share/metainfo/org.orvendal.Quilmera.metainfo.xml"'
+confere "scalable icon" 'tem "./usr/share/icons/hicolor/scalable/apps/org.orvendal.Quilmera.svg"'
+for tamanho in 16 22 24 32 48 64 128 256 512; do
+    confere "icon ${tamanho}x${tamanho}" "tem \"./usr/share/icons/hicolor/${tamanho}x${tamanho}/apps/org.orvendal.Quilmera.png\""
+done
+
+controle="$pasta/controle"
+dpkg-deb -e "$pacote" "$controle"
+confere "settings file is a conffile" 'grep -qxF /etc/quilmera/Quilmera.ini "$controle/conffiles"'
+confere "library dependencies come from the binary" 'grep -qE "^Depends:.*libqt6widgets6.*" "$controle/control"'
+confere "the design's stand-in fonts are dependencies" \
+    'grep -qE "^Depends:.*fonts-liberation.*fonts-dejavu-core" "$controle/control"'
+
+arvore="$pasta/arvore"
+dpkg-deb -x "$pacote" "$arvore"
+confere "shipped settings keep the key commented out" \
+    'grep -qx "\[ano_corrente\]" "$arvore/etc/quilmera/Quilmera.ini" && grep -qx ";ano=[0-9]*" "$arvore/etc/quilmera/Quilmera.ini" && ! grep -q "^ano" "$arvore/etc/quilmera/Quilmera.ini"'
+confere "desktop entry passes desktop-file-validate" \
+    'desktop-file-validate "$arvore/usr/share/applications/org.orvendal.Quilmera.desktop"'
+confere "metainfo passes appstreamcli validate" \
+    'appstreamcli validate --no-net "$arvore/usr/share/metainfo/org.orvendal.Quilmera.metainfo.xml" >/dev/null'
+capturas_no_repositorio() {
+    local imagens
+    imagens=$(grep -o "docs/capturas/[a-z]*\.png" "$arvore/usr/share/metainfo/org.orvendal.Quilmera.metainfo.xml")
+    [ -n "$imagens" ] || return 1
+    for imagem in $imagens; do [ -s "$raiz/$imagem" ] || return 1; done
+}
+confere "the screenshots the metainfo lists are in the repository" capturas_no_repositorio
+
+echo "$((falhas)) failed"
+[ "$falhas" -eq 0 ]
