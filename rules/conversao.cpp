@@ -17,7 +17,7 @@ std::string FalhaConversao::texto() const {
     return resultado;
 }
 
-std::size_t TamanhoDoCaractere(std::string_view texto, std::size_t inicio) {
+std::size_t TamanhoDeCaractereNaoAscii(std::string_view texto, std::size_t inicio) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(texto[i]); };
     const unsigned char primeiro = byte(inicio);
     std::size_t tamanho = 1;

@@ -24,8 +24,12 @@ struct FalhaConversao {
 };
 
 // Bytes taken by the character that starts at byte `inicio` of `texto` (at
-// least 1 while inicio lies inside the text).
-std::size_t TamanhoDoCaractere(std::string_view texto, std::size_t inicio);
+// least 1 while inicio lies inside the text). Digits and every other ASCII
+// character take one, without a call: the rules' hot loops see little else.
+std::size_t TamanhoDeCaractereNaoAscii(std::string_view texto, std::size_t inicio);
+inline std::size_t TamanhoDoCaractere(std::string_view texto, std::size_t inicio) {
+    return static_cast<unsigned char>(texto[inicio]) < 0x80 ? 1 : TamanhoDeCaractereNaoAscii(texto, inicio);
+}
 
 // Number of characters of the text.
 std::size_t ContaCaracteres(std::string_view texto);

@@ -21,19 +21,18 @@ std::variant<Somas, FalhaConversao> Soma(std::string_view texto, std::size_t n) 
     std::size_t inicio = 0;
     for (std::size_t posicao = 1; posicao <= n; ++posicao) {
         if (inicio >= texto.size()) return FalhaConversao{};
-        const std::size_t tamanho = TamanhoDoCaractere(texto, inicio);
-        const std::string_view caractere = texto.substr(inicio, tamanho);
-        inicio += tamanho;
-        const char c = caractere.front();
-        if (tamanho != 1 || c < '0' || c > '9') {
-            // Scanning left to right, the last one kept is the rightmost.
-            recusado = caractere;
-            falhou = true;
+        const unsigned digito = static_cast<unsigned char>(texto[inicio]) - unsigned{'0'};
+        if (digito <= 9) {
+            somas.ponderada += static_cast<long>(digito * (n - posicao + 2));
+            somas.simples += digito;
+            ++inicio;
             continue;
         }
-        const long digito = c - '0';
-        somas.ponderada += digito * static_cast<long>(n - posicao + 2);
-        somas.simples += digito;
+        // Scanning left to right, the last one kept is the rightmost.
+        const std::size_t tamanho = TamanhoDoCaractere(texto, inicio);
+        recusado = texto.substr(inicio, tamanho);
+        falhou = true;
+        inicio += tamanho;
     }
     if (falhou) return FalhaConversao{std::string(recusado)};
     return somas;

@@ -19,7 +19,7 @@ falha() {
 pacotes=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    googletest libgtest-dev
+    googletest libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev llvm
     fonts-liberation fonts-dejavu-core
     xvfb xauth imagemagick

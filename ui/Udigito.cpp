@@ -61,12 +61,22 @@ struct Fonte {
     bool negrito;
 };
 
+// The window's own font, which every control without one of its own takes.
+constexpr Fonte kFonteDaJanela = {"TForm1", "MS Sans Serif", 11, false};
+
 constexpr Fonte kFontes[] = {
-    {"TForm1", "MS Sans Serif", 11, false}, {"Label10", "Verdana", 29, true},
-    {"Label11", "Verdana", 21, false},      {"Label12", "MS Sans Serif", 11, true},
-    {"Panel6", "MS Sans Serif", 16, true},  {"GroupBox2", "MS Sans Serif", 11, true},
-    {"Label9", "MS Sans Serif", 16, true},
+    {"Label10", "Verdana", 29, true},      {"Label11", "Verdana", 21, false},
+    {"Label12", "MS Sans Serif", 11, true}, {"Panel6", "MS Sans Serif", 16, true},
+    {"GroupBox2", "MS Sans Serif", 11, true}, {"Label9", "MS Sans Serif", 16, true},
 };
+
+QFont FonteDe(const Fonte &fonte) {
+    QFont f(QString::fromLatin1(fonte.familia));
+    f.setPixelSize(fonte.altura);
+    f.setBold(fonte.negrito);
+    if (f.family() == QLatin1String("MS Sans Serif")) f.setLetterSpacing(QFont::PercentageSpacing, 95);
+    return f;
+}
 
 struct Legenda {
     const char *controle;
@@ -149,20 +159,16 @@ TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), caminhoExecutavel_(caminhoExecutavel),
       titulo_(TituloAplicacao(caminhoExecutavel)) {
     PreparaAplicacao();
+    // Set before the controls exist, so that they are born with it rather
+    // than each resolving it again when it changes.
+    setFont(FonteDe(kFonteDaJanela));
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(Texto(textos::kTituloJanela));
     move(172, 118);
 
-    for (const Fonte &fonte : kFontes) {
-        QWidget *controle = objectName() == QLatin1String(fonte.controle) ? this : findChild<QWidget *>(fonte.controle);
-        QFont f(QString::fromLatin1(fonte.familia));
-        f.setPixelSize(fonte.altura);
-        f.setBold(fonte.negrito);
-        if (f.family() == QLatin1String("MS Sans Serif")) f.setLetterSpacing(QFont::PercentageSpacing, 95);
-        controle->setFont(f);
-    }
+    for (const Fonte &fonte : kFontes) findChild<QWidget *>(fonte.controle)->setFont(FonteDe(fonte));
     for (const Legenda &legenda : kLegendas) {
         QWidget *controle = findChild<QWidget *>(legenda.controle);
         controle->setProperty(qobject_cast<QGroupBox *>(controle) ? "title" : "text", Texto(legenda.texto));
@@ -173,7 +179,9 @@ TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
     for (int tamanho : {16, 22, 24, 32, 48, 64, 128, 256})
         icone.addFile(QStringLiteral(":/quilmera/icones/quilmera-%1.png").arg(tamanho), QSize(tamanho, tamanho));
     setWindowIcon(icone);
-    ui->Image1->setPixmap(QIcon(QStringLiteral(":/quilmera/emblema.jpg")).pixmap(QSize(134, 64), qApp->devicePixelRatio()));
+    // The form shows the emblem at 1x; denser screens get the 2x picture (a
+    // file named @2x carries its density).
+    if (qApp->devicePixelRatio() > 1) ui->Image1->setPixmap(QPixmap(QStringLiteral(":/quilmera/emblema@2x.jpg")));
 
     QPalette cabecalho = ui->Panel1->palette();
     cabecalho.setColor(QPalette::Window, kBranco);

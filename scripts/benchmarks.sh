@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Measures Quilmera and prints the README's table of figures: the rules'
+# cost per call, start-up time and peak memory beside a minimal Qt Widgets
+# program (offscreen and under Xvfb), and the cost of each user action.
+#   scripts/benchmarks.sh [RUNS, default 15]
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/prepara.sh"
+
+execucoes="${1:-15}"
+[[ "$execucoes" =~ ^[0-9]+$ ]] && [ "$execucoes" -ge 1 ] || falha "usage: scripts/benchmarks.sh [runs]"
+medidas="$raiz/build-bench"
+constroi "$medidas" -DCMAKE_BUILD_TYPE=Release -DQUILMERA_TESTS=OFF -DQUILMERA_BENCHMARKS=ON
+b="$medidas/tests/benchmarks"
+relatorio="$medidas/relatorio"
+mkdir -p "$relatorio"
+
+echo "quilmera: rules" >&2
+"$b/regras_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2>/dev/null >"$relatorio/regras.csv"
+
+partida() {  # PLATFORM: both yardsticks
+    "$b/medidor" "$execucoes" 2 "$b/partida_quilmera" "$b/partida_minima" 2>/dev/null >"$relatorio/partida-$1.txt"
+    "$b/medidor" "$execucoes" 2 "$b/partida_rotulo" "$b/partida_minima" 2>/dev/null >"$relatorio/rotulo-$1.txt"
+}
+echo "quilmera: start-up, offscreen" >&2
+QT_QPA_PLATFORM=offscreen partida offscreen
+echo "quilmera: start-up, Xvfb" >&2
+xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
+    bash -c "$(declare -f partida); b='$b' execucoes='$execucoes' relatorio='$relatorio' QT_QPA_PLATFORM=xcb partida xvfb"
+echo "quilmera: user actions" >&2
+"$b/acoes_bench" 2>/dev/null >"$relatorio/acoes.txt"
+
+# The table.
+mediana() { grep '^median' "$1"; }
+campo() { awk -v n="$2" '{ print $n }' <<<"$1"; }
+echo
+echo "Measured $(date -u +%Y-%m-%d) on $(nproc) cores of $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(. /etc/os-release && echo "$PRETTY_NAME"), Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6)."
+echo
+echo "| rules (Google Benchmark, median of 5) | ns per call | calls per second | heap allocations per call |"
+echo "|---|---|---|---|"
+awk -F, 'NR > 1 && $1 ~ /_median"?$/ {
+    nome = $1; gsub(/"|_median/, "", nome)
+    printf "| %s | %.1f | %.2f M | %s |\n", nome, $4, $(NF - 0) / 1e6, $(NF - 1)
+}' "$relatorio/regras.csv"
+echo
+echo "| start-up ($execucoes runs each, after 2 warm-ups, medians) | Quilmera | minimal | ratio | window with one label | ratio to minimal |"
+echo "|---|---|---|---|---|---|"
+for plataforma in offscreen xvfb; do
+    q=$(mediana "$relatorio/partida-$plataforma.txt")
+    r=$(mediana "$relatorio/rotulo-$plataforma.txt")
+    echo "| $plataforma: to first frame | $(campo "$q" 3) ms | $(campo "$q" 6) ms | $(campo "$q" 9) | $(campo "$r" 3) ms | $(campo "$r" 9) |"
+    echo "| $plataforma: peak resident memory | $(campo "$q" 11) KiB | $(campo "$q" 14) KiB | $(campo "$q" 17) | $(campo "$r" 11) KiB | $(campo "$r" 17) |"
+done
+echo
+echo "| user action (offscreen, median of 2000, handler and repaint) | time |"
+echo "|---|---|"
+sed -E 's/^(.*) ([0-9.]+) us$/| \1 | \2 µs |/' "$relatorio/acoes.txt"
+echo
+echo "Every run: $relatorio/"

@@ -1,0 +1,13 @@
+// Quilmera's entry as ui/main.cpp has it, with the first-frame probe.
+#include "Udigito.h"
+#include "primeiro_quadro.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[]) {
+    QApplication application(argc, argv);
+    TForm1 Form1(QCoreApplication::applicationFilePath());
+    new PrimeiroQuadro(&Form1);
+    Form1.show();
+    return application.exec();
+}

@@ -1,0 +1,36 @@
+// The start-up probe of the start-up benchmark: once the main window has
+// painted its first frame, prints the moment (CLOCK_MONOTONIC, nanoseconds)
+// on standard output and ends the program.
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+
+class PrimeiroQuadro : public QObject {
+public:
+    explicit PrimeiroQuadro(QWidget *janela) : QObject(janela) { janela->installEventFilter(this); }
+
+    bool eventFilter(QObject *objeto, QEvent *evento) override {
+        if (evento->type() == QEvent::Paint && !visto_) {
+            visto_ = true;
+            // After the paint event returns, the frame goes to the screen;
+            // the queued call runs once that flush is done.
+            QTimer::singleShot(0, this, [] {
+                timespec agora{};
+                clock_gettime(CLOCK_MONOTONIC, &agora);
+                std::printf("first-frame %lld\n", static_cast<long long>(agora.tv_sec) * 1000000000LL + agora.tv_nsec);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    bool visto_ = false;
+};
