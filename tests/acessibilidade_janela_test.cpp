@@ -30,13 +30,10 @@ void Textos(QAccessibleInterface *raiz, QStringList &textos) {
 
 }  // namespace
 
-class AcessibilidadeJanelaTest : public QObject {
+class AcessibilidadeJanelaTest : public TesteDaJanela {
     Q_OBJECT
 
 private:
-    std::unique_ptr<JanelaDeTeste> t;
-    LeitorDeCaixas leitor;
-
     QMap<QString, QString> NomesDaJanela() {
         QMap<QString, QString> nomes;
         Nomes(QAccessible::queryAccessibleInterface(t->janela.get()), nomes);
@@ -47,14 +44,7 @@ private:
     }
 
 private slots:
-    void init() {
-        t = std::make_unique<JanelaDeTeste>();
-        QVERIFY(QTest::qWaitForWindowActive(t->janela.get()));
-    }
-    void cleanup() {
-        t.reset();
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+    void init() { Abre(); }
 
     void everyFocusableControlOfBothPagesHasAName() {
         const QMap<QString, QString> validar = {

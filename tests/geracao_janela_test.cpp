@@ -21,18 +21,10 @@ const QString kGerado = "1234560155 2010 1 0001 001 0000001 79";
 
 }  // namespace
 
-class GeracaoJanelaTest : public QObject {
+class GeracaoJanelaTest : public TesteDaJanela {
     Q_OBJECT
 
 private:
-    std::unique_ptr<JanelaDeTeste> t;
-    LeitorDeCaixas leitor;
-
-    void Abre(const QByteArray &configuracoes = {}, bool comArquivo = false) {
-        t = std::make_unique<JanelaDeTeste>(configuracoes, comArquivo);
-        QVERIFY(QTest::qWaitForWindowActive(t->janela.get()));
-        QTRY_COMPARE(t->Foco(), QString("BitBtn3"));
-    }
     void VaiParaGeracao() {
         Clica(t->Botao("BitBtn2"));
         QCOMPARE(t->Controle<QStackedWidget>("Notebook1")->currentWidget()->objectName(), QString("principal"));
@@ -65,10 +57,6 @@ private:
 
 private slots:
     void init() { Abre(); }
-    void cleanup() {
-        t.reset();
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
 
     void workedExampleTypedGeneratedCopiedAndCleared() {
         VaiParaGeracao();

@@ -115,6 +115,30 @@ public:
     std::unique_ptr<TForm1> janela;
 };
 
+// What every window test class has: its window, a reader for the boxes, and
+// a clean slate between tests (no window or box left for the next one).
+class TesteDaJanela : public QObject {
+    Q_OBJECT
+
+protected:
+    // Opens the window, with a settings file holding `configuracoes` when
+    // `comArquivo`, and waits until it is active with "Sair" focused.
+    void Abre(const QByteArray &configuracoes = {}, bool comArquivo = false) {
+        t = std::make_unique<JanelaDeTeste>(configuracoes, comArquivo);
+        QVERIFY(QTest::qWaitForWindowActive(t->janela.get()));
+        QTRY_COMPARE(t->Foco(), QString("BitBtn3"));
+    }
+
+    std::unique_ptr<JanelaDeTeste> t;
+    LeitorDeCaixas leitor;
+
+protected slots:
+    void cleanup() {
+        t.reset();
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+};
+
 // Runs the event loop as the program does, presses the keys or makes the
 // move, and tells whether the loop ended because the window closed (false
 // when it had to be stopped after some seconds).

@@ -50,18 +50,11 @@ const QString kPromptAposLimpar = " Clique em gerar número de matrícula";
 
 }  // namespace
 
-class RobustezJanelaTest : public QObject {
+class RobustezJanelaTest : public TesteDaJanela {
     Q_OBJECT
 
 private:
-    std::unique_ptr<JanelaDeTeste> t;
-    LeitorDeCaixas leitor;
-
 private slots:
-    void cleanup() {
-        t.reset();
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
 
     void settingsFileUnderBadInput_data() {
         QTest::addColumn<QByteArray>("conteudo");

@@ -9,13 +9,10 @@
 #include <QLabel>
 #include <QStackedWidget>
 
-class VerificacaoJanelaTest : public QObject {
+class VerificacaoJanelaTest : public TesteDaJanela {
     Q_OBJECT
 
 private:
-    std::unique_ptr<JanelaDeTeste> t;
-    LeitorDeCaixas leitor;
-
     void Digita(const char *campo, const QString &texto) {
         QLineEdit *destino = t->Campo(campo);
         destino->setFocus(Qt::TabFocusReason);
@@ -32,14 +29,7 @@ private:
     QColor CorDoResultado() const { return Resultado()->palette().color(QPalette::WindowText); }
 
 private slots:
-    void init() {
-        t = std::make_unique<JanelaDeTeste>();
-        QVERIFY(QTest::qWaitForWindowActive(t->janela.get()));
-    }
-    void cleanup() {
-        t.reset();
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
+    void init() { Abre(); }
 
     void opensOnTheVerificationPageWithFocusOnSair() {
         QCOMPARE(t->Controle<QStackedWidget>("Notebook1")->currentWidget()->objectName(), QString("validar"));
