@@ -23,7 +23,7 @@ pacotes=(
     clang libclang-rt-14-dev llvm
     fonts-liberation fonts-dejavu-core
     xvfb xauth imagemagick
-    dpkg-dev desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream
 )
 
 faltam=()
