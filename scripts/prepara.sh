@@ -52,7 +52,9 @@ constroi() {
     shift
     cmake -S "$raiz" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null ||
         falha "configuring $pasta with CMake failed"
-    cmake --build "$pasta" --parallel || falha "building $pasta failed"
+    # The build's progress goes to standard error, so that a command's own
+    # output (the benchmark table) stays clean.
+    cmake --build "$pasta" --parallel >&2 || falha "building $pasta failed"
 }
 
 # The checking build: every test under AddressSanitizer and

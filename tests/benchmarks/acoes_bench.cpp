@@ -64,9 +64,15 @@ int main(int argc, char *argv[]) {
         for (int i = 0; i < 7; ++i) campo(partes[i])->setText(valores[i]);
     };
 
+    // Valid and not identified in turn, so that every verification changes the panel.
     campo("EvMatricula")->setText("123456015520101000010010000001");
-    campo("EvDigitoVerificador")->setText("41");
-    const double verificacao = MedianaEmMicrossegundos([] {}, [&] { botao("BitBtn4")->click(); });
+    bool valida = false;
+    const double verificacao = MedianaEmMicrossegundos(
+        [&] {
+            valida = !valida;
+            campo("EvDigitoVerificador")->setText(valida ? "41" : "14");
+        },
+        [&] { botao("BitBtn4")->click(); });
 
     bool naGeracao = false;
     botao("BitBtn4")->setFocus();
