@@ -63,7 +63,10 @@ verificacoes="$raiz/build-checks"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 constroi_verificacoes() {
-    constroi "$verificacoes" -DCMAKE_CXX_COMPILER=clang++ -DQUILMERA_SANITIZERS=ON -DQUILMERA_FUZZ=ON "$@"
+    # Five seconds a fuzz target unless the caller asks for more (the value
+    # would otherwise stay in the build's cache from the last long run).
+    constroi "$verificacoes" -DCMAKE_CXX_COMPILER=clang++ -DQUILMERA_SANITIZERS=ON -DQUILMERA_FUZZ=ON \
+        -DQUILMERA_FUZZ_SECONDS=5 "$@"
 }
 
 constroi "$construcao"
