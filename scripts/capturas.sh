@@ -7,7 +7,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/prepara.sh"
 command -v xdotool >/dev/null || {
     echo "quilmera: installing xdotool"
-    ${como[@]+"${como[@]}"} apt-get install -y -qq xdotool >/dev/null || falha "apt-get install xdotool failed"
+    [ "${como[*]}" != false ] || falha "xdotool is missing: run as root or install sudo"
+    "${como[@]}" apt-get install -y -qq xdotool >/dev/null || falha "apt-get install xdotool failed"
 }
 
 destino="$(realpath -m "${1:-$raiz/docs/capturas}")"

@@ -30,16 +30,18 @@ faltam=()
 for pacote in "${pacotes[@]}"; do
     dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q 'install ok installed' || faltam+=("$pacote")
 done
+# How to run apt-get: directly as root, else through sudo; "false" when neither can.
+if [ "$(id -u)" -eq 0 ]; then
+    como=()
+elif command -v sudo >/dev/null; then
+    como=(sudo)
+else
+    como=(false)
+fi
 if ((${#faltam[@]})); then
     echo "quilmera: installing ${faltam[*]}"
     command -v apt-get >/dev/null || falha "apt-get not found: this set-up is for Debian 12"
-    if [ "$(id -u)" -eq 0 ]; then
-        como=()
-    elif command -v sudo >/dev/null; then
-        como=(sudo)
-    else
-        falha "missing packages (${faltam[*]}): run as root or install sudo"
-    fi
+    [ "${como[*]}" != false ] || falha "missing packages (${faltam[*]}): run as root or install sudo"
     export DEBIAN_FRONTEND=noninteractive
     "${como[@]}" apt-get update -qq || falha "apt-get update failed"
     "${como[@]}" apt-get install -y -qq --no-install-recommends "${faltam[@]}" >/dev/null ||

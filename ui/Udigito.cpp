@@ -174,7 +174,7 @@ TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
         controle->setProperty(qobject_cast<QGroupBox *>(controle) ? "title" : "text", Texto(legenda.texto));
     }
 
-    // Every size of the icon and both of the emblem: sharp at any screen density.
+    // Every size of the icon, and the emblem at the screens' density: sharp everywhere.
     QIcon icone;
     for (int tamanho : {16, 22, 24, 32, 48, 64, 128, 256})
         icone.addFile(QStringLiteral(":/quilmera/icones/quilmera-%1.png").arg(tamanho), QSize(tamanho, tamanho));
@@ -248,15 +248,9 @@ void TForm1::Aplica(const Resultado &resultado, Casos &&...casos) {
                resultado);
 }
 
-void TForm1::Informa(const QString &texto) {
-    ++caixasMostradas_;
-    CaixaComTitulo(this, titulo_, texto);
-}
+void TForm1::Informa(const QString &texto) { CaixaComTitulo(this, titulo_, texto); }
 
-void TForm1::MostraFalha(const FalhaConversao &falha) {
-    ++caixasMostradas_;
-    CaixaDeErro(this, titulo_, Texto(falha.texto()));
-}
+void TForm1::MostraFalha(const FalhaConversao &falha) { CaixaDeErro(this, titulo_, Texto(falha.texto())); }
 
 void TForm1::FormCreate() {
     const std::optional<std::string> ano =
@@ -336,10 +330,12 @@ bool TForm1::ParteKeyPress(const QKeyEvent &tecla) const {
 
 void TForm1::ParteExit(Parte parte) {
     QLineEdit *campo = Campo(parte);
-    const int caixasAntes = caixasMostradas_;
+    const Normalizacao resultado = NormalizaParte(parte, Regra(campo->text()));
+    // A message and a failure each show a box.
+    const bool caixa = std::holds_alternative<AvisoParte>(resultado) || std::holds_alternative<FalhaConversao>(resultado);
     normalizando_ = true;
     Aplica(
-        NormalizaParte(parte, Regra(campo->text())), [](const NadaAFazer &) {},
+        resultado, [](const NadaAFazer &) {},
         [campo](const NovoTexto &novo) { LimiteDeComprimento::PoeTexto(campo, Texto(novo.texto)); },
         [this](const AvisoParte &aviso) {
             ui->Button1->setFocus(Qt::OtherFocusReason);
@@ -349,7 +345,7 @@ void TForm1::ParteExit(Parte parte) {
     // A box that opened while a click was leaving the field takes that click:
     // the press that moved the focus reaches its button only after the box
     // has closed, and must not start a click of its own.
-    if (caixasMostradas_ != caixasAntes && motivoDaSaida_ == Qt::MouseFocusReason) {
+    if (caixa && motivoDaSaida_ == Qt::MouseFocusReason) {
         descartaClique_ = true;
         QTimer::singleShot(0, this, [this] { descartaClique_ = false; });
     }

@@ -77,6 +77,5 @@ private:
     bool normalizando_ = false;               // inside ParteExit: its own focus moves are no leaving
     Qt::FocusReason motivoDaSaida_ = Qt::OtherFocusReason;  // of the last part field that lost focus
     bool descartaClique_ = false;             // a box interrupted the click that left a part field
-    int caixasMostradas_ = 0;
     QMetaObject::Connection conexaoDoFoco_;
 };

@@ -12,7 +12,7 @@ LimiteDeComprimento::LimiteDeComprimento(QLineEdit *campo, int limite) : QValida
 
 QValidator::State LimiteDeComprimento::validate(QString &texto, int &posicao) const {
     const qsizetype permitido = std::max<qsizetype>(limite_, anterior_.size());
-    if (texto.size() <= permitido || texto.size() <= anterior_.size()) return Acceptable;
+    if (texto.size() <= permitido) return Acceptable;
     // The characters that do not fit are the last ones the edit put before
     // the cursor.
     const qsizetype excesso = texto.size() - permitido;

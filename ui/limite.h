@@ -21,8 +21,6 @@ public:
 
     State validate(QString &texto, int &posicao) const override;
 
-    int limite() const { return limite_; }
-
     // Puts a text into the field whole, whatever its length.
     static void PoeTexto(QLineEdit *campo, const QString &texto);
 
