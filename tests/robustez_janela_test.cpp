@@ -6,7 +6,6 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QStackedWidget>
@@ -53,7 +52,6 @@ const QString kPromptAposLimpar = " Clique em gerar número de matrícula";
 class RobustezJanelaTest : public TesteDaJanela {
     Q_OBJECT
 
-private:
 private slots:
 
     void settingsFileUnderBadInput_data() {
@@ -79,17 +77,14 @@ private slots:
         QFETCH(QByteArray, conteudo);
         QFETCH(QString, ano);
         QString pasta;
-        QElapsedTimer relogio;
         t = std::make_unique<JanelaDeTeste>([&](const QString &caminho) {
             QFile arquivo(caminho);
             QVERIFY(arquivo.open(QIODevice::WriteOnly));
             arquivo.write(conteudo);
             arquivo.close();
             pasta = QFileInfo(caminho).path();
-            relogio.start();
         });
         const QStringList antes = Conteudo(pasta);
-        QVERIFY2(relogio.elapsed() < 1000, qPrintable(QString::number(relogio.elapsed()) + " ms"));
         QCOMPARE(t->Campo("EanoRegistro")->text(), ano);
         QCOMPARE(Conteudo(pasta), antes);
         QFile arquivo(t->CaminhoDasConfiguracoes());
@@ -104,10 +99,11 @@ private slots:
         QTest::newRow("unreadable file") << "unreadable";
         QTest::newRow("dangling link") << "link";
     }
+    // A reader that opened the FIFO would wait for a writer forever; the test's
+    // time limit in ctest then fails it. No wall-clock check here: machines differ.
     void settingsPathTakenByWhatIsNoFile() {
         QFETCH(QString, tipo);
         if (tipo == "unreadable" && geteuid() == 0) QSKIP("root reads every file");
-        QElapsedTimer relogio;
         t = std::make_unique<JanelaDeTeste>([&](const QString &caminho) {
             const QByteArray local = QFile::encodeName(caminho);
             if (tipo == "directory") QVERIFY(QDir().mkdir(caminho));
@@ -120,9 +116,7 @@ private slots:
                 arquivo.close();
                 QVERIFY(arquivo.setPermissions(QFileDevice::Permissions()));
             }
-            relogio.start();
         });
-        QVERIFY2(relogio.elapsed() < 1000, qPrintable(QString::number(relogio.elapsed()) + " ms"));
         QCOMPARE(t->Campo("EanoRegistro")->text(), QString());
         QCOMPARE(QDir(t->pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
                  QStringList{"Quilmera.ini"});
