@@ -83,12 +83,9 @@ private slots:
         QCOMPARE(Nome("Panel6"), QString("Válido."));
 
         Clica(t->Botao("BitBtn2"));
-        const QStringList partes = {"123456", "01", "55", "2010", "1", "0001", "001", "0000001"};
-        const char *campos[] = {"Ecns", "Eacervo", "EAtribuicao", "EanoRegistro",
-                                "EtipoLivro", "EnumeroLivro", "EnumeroFolha", "EnumeroTermo"};
-        for (int i = 0; i < 8; ++i) t->Campo(campos[i])->setText(partes[i]);
+        t->Preenche(kPartesDoExemplo);
         Clica(t->Botao("Button1"));
-        QCOMPARE(Nome("Label9"), QString("1234560155 2010 1 0001 001 0000001 79"));
+        QCOMPARE(Nome("Label9"), kNumeroDoExemplo);
 
         QStringList lidos;
         QTimer::singleShot(0, [&] {

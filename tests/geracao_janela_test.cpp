@@ -12,12 +12,8 @@
 
 namespace {
 
-const char *const kCampos[] = {"Ecns", "Eacervo", "EAtribuicao", "EanoRegistro",
-                               "EtipoLivro", "EnumeroLivro", "EnumeroFolha", "EnumeroTermo"};
 const char *const kEditaveis[] = {"Ecns", "Eacervo", "EanoRegistro", "EtipoLivro",
                                   "EnumeroLivro", "EnumeroFolha", "EnumeroTermo"};
-const QStringList kExemplo = {"123456", "01", "55", "2010", "1", "0001", "001", "0000001"};
-const QString kGerado = "1234560155 2010 1 0001 001 0000001 79";
 
 }  // namespace
 
@@ -29,13 +25,9 @@ private:
         Clica(t->Botao("BitBtn2"));
         QCOMPARE(t->Controle<QStackedWidget>("Notebook1")->currentWidget()->objectName(), QString("principal"));
     }
-    // Fills the fields as the program would, without leaving any of them.
-    void Preenche(const QStringList &textos) {
-        for (int i = 0; i < textos.size(); ++i) t->Campo(kCampos[i])->setText(textos[i]);
-    }
     QStringList Textos() const {
         QStringList textos;
-        for (const char *campo : kCampos) textos << t->Campo(campo)->text();
+        for (const char *campo : kCamposDasPartes) textos << t->Campo(campo)->text();
         return textos;
     }
     QString Numero() const { return t->Controle<QLabel>("Label9")->text(); }
@@ -64,28 +56,28 @@ private slots:
         const QStringList digitados = {"123456", "1", "", "2010", "1", "1", "1", "1"};
         QList<CaixaLida> caixas;
         for (int i = 0; i < digitados.size(); ++i) {
-            QCOMPARE(t->Foco(), QString(kCampos[i]));
+            QCOMPARE(t->Foco(), QString(kCamposDasPartes[i]));
             QTest::keyClicks(QApplication::focusWidget(), digitados[i]);
             if (i + 1 < digitados.size()) caixas += Tab();
         }
         // The last part is padded by the click that leaves it, before the click reads it.
         caixas += Gera();
         QVERIFY(caixas.isEmpty());
-        QCOMPARE(Textos(), kExemplo);
-        QCOMPARE(Numero(), kGerado);
+        QCOMPARE(Textos(), kPartesDoExemplo);
+        QCOMPARE(Numero(), kNumeroDoExemplo);
         EstaGerado();
 
         const QList<CaixaLida> copia = leitor.Durante([&] { Clica(t->Botao("Button2")); });
-        QCOMPARE(QGuiApplication::clipboard()->text(), kGerado);
+        QCOMPARE(QGuiApplication::clipboard()->text(), kNumeroDoExemplo);
         QCOMPARE(copia.size(), 1);
         QCOMPARE(copia[0].titulo, QString("Quilmera"));
-        QCOMPARE(copia[0].texto, "Matrícula: " + kGerado + " copiada para a área de tranferência");
+        QCOMPARE(copia[0].texto, "Matrícula: " + kNumeroDoExemplo + " copiada para a área de tranferência");
         QCOMPARE(copia[0].icone, QMessageBox::NoIcon);
         QCOMPARE(copia[0].botoes, QStringList{"OK"});
         EstaGerado();
 
         QVERIFY(Gera().isEmpty());
-        QCOMPARE(Numero(), kGerado);
+        QCOMPARE(Numero(), kNumeroDoExemplo);
         EstaGerado();
         // Locked fields take no keys.
         QTest::keyClicks(t->Campo("Ecns"), "9");
@@ -118,7 +110,7 @@ private slots:
         QFETCH(QStringList, partes);
         QFETCH(QString, texto);
         VaiParaGeracao();
-        Preenche(partes);
+        t->Preenche(partes);
         const QList<CaixaLida> caixas = Gera();
         QCOMPARE(caixas.size(), 1);
         QCOMPARE(caixas[0].titulo, QString("Gerador de matrícula."));
@@ -132,7 +124,7 @@ private slots:
 
     void allZeroPartsGenerate() {
         VaiParaGeracao();
-        Preenche({"000000", "00", "55", "0000", "0", "0000", "000", "0000000"});
+        t->Preenche({"000000", "00", "55", "0000", "0", "0000", "000", "0000000"});
         QVERIFY(Gera().isEmpty());
         QCOMPARE(Numero(), QString("0000000055 0000 0 0000 000 0000000 57"));
         EstaGerado();
@@ -327,7 +319,7 @@ private slots:
         QCOMPARE(t->Campo("EanoRegistro")->text(), ano);
         // The clear empties it; it is not read again.
         VaiParaGeracao();
-        Preenche(kExemplo);
+        t->Preenche(kPartesDoExemplo);
         Gera();
         Clica(t->Botao("Button3"));
         QCOMPARE(t->Campo("EanoRegistro")->text(), QString());
@@ -353,9 +345,9 @@ private slots:
         const QByteArray conteudo = "[ano_corrente]\r\nano=" + ano.toUtf8() + "\r\n";
         Abre(conteudo, true);
         VaiParaGeracao();
-        QStringList partes = kExemplo;
+        QStringList partes = kPartesDoExemplo;
         partes[3] = ano;
-        for (int i : {0, 1, 4, 5, 6, 7}) t->Campo(kCampos[i])->setText(partes[i]);
+        for (int i : {0, 1, 4, 5, 6, 7}) t->Campo(kCamposDasPartes[i])->setText(partes[i]);
         QCOMPARE(Textos(), partes);
 
         Clica(t->Campo("EanoRegistro"));
@@ -403,7 +395,7 @@ private slots:
     void pagesSwitchBothWaysKeepingTheStateAndMovingTheFocus() {
         VaiParaGeracao();
         QCOMPARE(t->Foco(), QString("Memo1"));
-        Preenche(kExemplo);
+        t->Preenche(kPartesDoExemplo);
         QVERIFY(Gera().isEmpty());
         Clica(t->Botao("BitBtn1"));
         QCOMPARE(t->Controle<QStackedWidget>("Notebook1")->currentWidget()->objectName(), QString("validar"));
@@ -416,13 +408,13 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(t->Controle<QStackedWidget>("Notebook1")->currentWidget()->objectName(), QString("principal"));
         QCOMPARE(t->Foco(), QString("Memo1"));
-        QCOMPARE(Numero(), kGerado);
+        QCOMPARE(Numero(), kNumeroDoExemplo);
         EstaGerado();
     }
 
     void tabOrderOfThePagePassesOverDisabledControls() {
         VaiParaGeracao();
-        Preenche(kExemplo);
+        t->Preenche(kPartesDoExemplo);
         QStringList ordem;
         for (int i = 0; i < 13; ++i) {
             ordem << t->Foco();
@@ -475,10 +467,9 @@ private slots:
         QTest::newRow("Button5") << "Button5" << QRect(391, 310, 64, 25);
         const int rotulos[] = {18, 56, 95, 133, 172, 210, 249, 288};
         const int campos[] = {32, 70, 108, 147, 185, 224, 262, 301};
-        const char *nomes[] = {"Label1", "Label2", "Label3", "Label4", "Label8", "Label5", "Label6", "Label7"};
         for (int i = 0; i < 8; ++i) {
-            QTest::addRow("%s", kCampos[i]) << kCampos[i] << QRect(5, campos[i], 160, 21);
-            QTest::addRow("%s", nomes[i]) << nomes[i] << QRect(QPoint(5, rotulos[i]), QSize());
+            QTest::addRow("%s", kCamposDasPartes[i]) << kCamposDasPartes[i] << QRect(5, campos[i], 160, 21);
+            QTest::addRow("%s", kRotulosDasPartes[i]) << kRotulosDasPartes[i] << QRect(QPoint(5, rotulos[i]), QSize());
         }
         QTest::newRow("Label9") << "Label9" << QRect(QPoint(11, 15), QSize());
     }
@@ -491,10 +482,9 @@ private slots:
     }
 
     void captionsColoursAndFontsAreTheDesigns() {
-        const char *rotulos[] = {"Label1", "Label2", "Label3", "Label4", "Label8", "Label5", "Label6", "Label7"};
         const QStringList legendas = {"Identificação da Serventia (CNS)", "Acervo", "Atribuição", "Ano do registro",
                                       "Tipo do livro", "Número do livro", "Número da folha", "Número do termo"};
-        for (int i = 0; i < 8; ++i) QCOMPARE(t->Controle<QLabel>(rotulos[i])->text(), legendas[i]);
+        for (int i = 0; i < 8; ++i) QCOMPARE(t->Controle<QLabel>(kRotulosDasPartes[i])->text(), legendas[i]);
         QCOMPARE(t->Controle<QGroupBox>("GroupBox1")->title(), QString("Glossário"));
         QCOMPARE(t->Controle<QGroupBox>("GroupBox2")->title(), QString(" Número da Matrícula "));
         QCOMPARE(t->Controle<QGroupBox>("GroupBox3")->title(), QString());

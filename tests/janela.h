@@ -79,6 +79,15 @@ private:
     QPointer<QWidget> janela_;
 };
 
+// The part fields in the order of the number, the labels above them, and the
+// worked example: its parts and the number they make.
+inline const char *const kCamposDasPartes[] = {"Ecns",      "Eacervo",      "EAtribuicao",  "EanoRegistro",
+                                              "EtipoLivro", "EnumeroLivro", "EnumeroFolha", "EnumeroTermo"};
+inline const char *const kRotulosDasPartes[] = {"Label1", "Label2", "Label3", "Label4",
+                                               "Label8", "Label5", "Label6", "Label7"};
+inline const QStringList kPartesDoExemplo = {"123456", "01", "55", "2010", "1", "0001", "001", "0000001"};
+inline const QString kNumeroDoExemplo = "1234560155 2010 1 0001 001 0000001 79";
+
 // A window as the program opens it, its executable in a folder of its own so
 // that each test has its own settings file.
 class JanelaDeTeste {
@@ -109,6 +118,10 @@ public:
     }
     QLineEdit *Campo(const char *nome) const { return Controle<QLineEdit>(nome); }
     QPushButton *Botao(const char *nome) const { return Controle<QPushButton>(nome); }
+    // Fills the part fields in order as the program would, without leaving any.
+    void Preenche(const QStringList &textos) const {
+        for (int i = 0; i < textos.size(); ++i) Campo(kCamposDasPartes[i])->setText(textos[i]);
+    }
     QString Foco() const { return janela->focusWidget() ? janela->focusWidget()->objectName() : QString(); }
 
     QTemporaryDir pasta;

@@ -3,6 +3,7 @@
 #include "digitos.h"
 #include "janela.h"
 #include "partes.h"
+#include "ponte.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -135,8 +136,7 @@ private slots:
     void aBoxFromLeavingAFieldIsNeverStacked() {
         QFETCH(QString, alvo);
         QFETCH(bool, duplo);
-        t = std::make_unique<JanelaDeTeste>();
-        QVERIFY(QTest::qWaitForWindowActive(t->janela.get()));
+        Abre();
         Clica(t->Botao("BitBtn2"));
         QLineEdit *ano = t->Campo("EanoRegistro");
         Clica(ano);
@@ -173,8 +173,7 @@ private slots:
     void aKeyHeldDownOnAButtonIsOneAction() {
         QFETCH(QString, botao);
         QFETCH(int, tecla);
-        t = std::make_unique<JanelaDeTeste>();
-        QVERIFY(QTest::qWaitForWindowActive(t->janela.get()));
+        Abre();
         if (botao == "Button1") Clica(t->Botao("BitBtn2"));
         QPushButton *alvo = t->Botao(qPrintable(botao));
         alvo->setFocus();
@@ -215,8 +214,7 @@ void RobustezJanelaTest::thousandsOfRandomActionsKeepTheDesignsInvariants() {
     std::mt19937 gerador(usada);
     const auto sorteia = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(gerador); };
 
-    t = std::make_unique<JanelaDeTeste>();
-    QVERIFY(QTest::qWaitForWindowActive(t->janela.get()));
+    Abre();
     QList<QLineEdit *> campos = t->janela->findChildren<QLineEdit *>();
     QList<QPushButton *> botoes;
     for (QPushButton *botao : t->janela->findChildren<QPushButton *>())
@@ -366,7 +364,7 @@ void RobustezJanelaTest::thousandsOfRandomActionsKeepTheDesignsInvariants() {
             QString composicao;
             for (const quilmera::DefinicaoParte &definicao : quilmera::kPartes) {
                 const QString texto = t->Campo(definicao.campo.data())->text();
-                esperado += QString::fromUtf8(definicao.separador.data(), definicao.separador.size()) + texto;
+                esperado += Texto(definicao.separador) + texto;
                 composicao += texto;
             }
             const auto digitos = quilmera::CalculaDigitos(composicao.toStdString(), quilmera::kDigitosComposicao);
@@ -394,7 +392,7 @@ void RobustezJanelaTest::thousandsOfRandomActionsKeepTheDesignsInvariants() {
             if (agora == antes[nome] || nome == alvoDoUsuario) continue;
             const quilmera::DefinicaoParte *definicao = nullptr;
             for (const auto &d : quilmera::kPartes)
-                if (nome == QLatin1String(d.campo.data(), d.campo.size())) definicao = &d;
+                if (nome == Texto(d.campo)) definicao = &d;
             const bool preenchido = definicao && definicao->aoSair == quilmera::AoSair::preenche &&
                                     agora.size() == int(definicao->largura) && agora.endsWith(antes[nome]) &&
                                     agora.left(agora.size() - antes[nome].size()).count(u'0') ==
