@@ -1,19 +1,20 @@
 // The integer conversion against an independent model of its grammar: a
 // regular expression for the accepted forms, and the range checked on the
-// digits' text.
+// digits' value.
 #include "fuzz.h"
 
+#include <optional>
 #include <regex>
 
 namespace {
 
-// Whether a magnitude written in `base` with these digits lies at or below `limite`.
-bool CabeAte(std::string digitos, int base, std::uint64_t limite) {
+// The value of a magnitude written in `base` with these digits, or nothing
+// when it has too many digits to be any 32-bit value.
+std::optional<std::uint64_t> Magnitude(const std::string &digitos, int base) {
     const std::size_t primeiro = digitos.find_first_not_of('0');
-    digitos = primeiro == std::string::npos ? "0" : digitos.substr(primeiro);
-    if (digitos.size() > 12) return false;
-    const std::uint64_t valor = std::stoull(digitos, nullptr, base);
-    return valor <= limite;
+    if (primeiro == std::string::npos) return 0;
+    if (digitos.size() - primeiro > 12) return std::nullopt;
+    return std::stoull(digitos.substr(primeiro), nullptr, base);
 }
 
 }  // namespace
@@ -27,15 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     if (aceito) {
         const bool negativo = partes[1] == "-";
         const bool hexadecimal = partes[2].matched;
-        const std::string digitos = hexadecimal ? partes[3].str() : partes[4].str();
-        const int base = hexadecimal ? 16 : 10;
-        aceito = CabeAte(digitos, base, negativo ? 2147483648ull : 2147483647ull);
-        if (aceito) {
-            const std::size_t primeiro = digitos.find_first_not_of('0');
-            const std::uint64_t magnitude =
-                primeiro == std::string::npos ? 0 : std::stoull(digitos.substr(primeiro), nullptr, base);
-            esperado = negativo ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-        }
+        const std::optional<std::uint64_t> magnitude =
+            Magnitude(hexadecimal ? partes[3].str() : partes[4].str(), hexadecimal ? 16 : 10);
+        aceito = magnitude && *magnitude <= (negativo ? 2147483648ull : 2147483647ull);
+        if (aceito)
+            esperado = negativo ? -static_cast<std::int64_t>(*magnitude) : static_cast<std::int64_t>(*magnitude);
     }
 
     const auto resultado = quilmera::ConverteInteiro(texto);
