@@ -5,11 +5,7 @@
 #   scripts/capturas.sh [FOLDER]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/prepara.sh"
-command -v xdotool >/dev/null || {
-    echo "quilmera: installing xdotool"
-    [ "${como[*]}" != false ] || falha "xdotool is missing: run as root or install sudo"
-    "${como[@]}" apt-get install -y -qq xdotool >/dev/null || falha "apt-get install xdotool failed"
-}
+instala xdotool
 
 destino="$(realpath -m "${1:-$raiz/docs/capturas}")"
 mkdir -p "$destino"

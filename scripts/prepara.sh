@@ -26,10 +26,6 @@ pacotes=(
     dpkg-dev file desktop-file-utils appstream
 )
 
-faltam=()
-for pacote in "${pacotes[@]}"; do
-    dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q 'install ok installed' || faltam+=("$pacote")
-done
 # How to run apt-get: directly as root, else through sudo; "false" when neither can.
 if [ "$(id -u)" -eq 0 ]; then
     como=()
@@ -38,7 +34,14 @@ elif command -v sudo >/dev/null; then
 else
     como=(false)
 fi
-if ((${#faltam[@]})); then
+
+# Installs those of the packages named that are not installed yet: instala PACKAGE…
+instala() {
+    local faltam=() pacote
+    for pacote in "$@"; do
+        dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q 'install ok installed' || faltam+=("$pacote")
+    done
+    ((${#faltam[@]})) || return 0
     echo "quilmera: installing ${faltam[*]}"
     command -v apt-get >/dev/null || falha "apt-get not found: this set-up is for Debian 12"
     [ "${como[*]}" != false ] || falha "missing packages (${faltam[*]}): run as root or install sudo"
@@ -46,7 +49,8 @@ if ((${#faltam[@]})); then
     "${como[@]}" apt-get update -qq || falha "apt-get update failed"
     "${como[@]}" apt-get install -y -qq --no-install-recommends "${faltam[@]}" >/dev/null ||
         falha "apt-get install ${faltam[*]} failed"
-fi
+}
+instala "${pacotes[@]}"
 
 # Configures and builds a tree: constroi FOLDER [CMAKE OPTIONS…]
 constroi() {
