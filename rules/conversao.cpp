@@ -45,6 +45,17 @@ std::size_t TamanhoDeCaractereNaoAscii(std::string_view texto, std::size_t inici
     return tamanho;
 }
 
+void AcrescentaUtf8(std::string &texto, char32_t ponto) {
+    if (ponto < 0x80) {
+        texto += static_cast<char>(ponto);
+        return;
+    }
+    const int continuacoes = ponto < 0x800 ? 1 : ponto < 0x10000 ? 2 : 3;
+    constexpr unsigned char kInicio[] = {0, 0xC0, 0xE0, 0xF0};  // the first byte's marker, by the bytes that follow
+    texto += static_cast<char>(kInicio[continuacoes] | (ponto >> (6 * continuacoes)));
+    for (int i = continuacoes - 1; i >= 0; --i) texto += static_cast<char>(0x80 | ((ponto >> (6 * i)) & 0x3F));
+}
+
 std::size_t ContaCaracteres(std::string_view texto) {
     std::size_t contagem = 0;
     for (std::size_t i = 0; i < texto.size(); i += TamanhoDoCaractere(texto, i)) ++contagem;

@@ -31,6 +31,9 @@ inline std::size_t TamanhoDoCaractere(std::string_view texto, std::size_t inicio
     return static_cast<unsigned char>(texto[inicio]) < 0x80 ? 1 : TamanhoDeCaractereNaoAscii(texto, inicio);
 }
 
+// Appends the UTF-8 bytes of a code point to `texto`.
+void AcrescentaUtf8(std::string &texto, char32_t ponto);
+
 // Number of characters of the text.
 std::size_t ContaCaracteres(std::string_view texto);
 

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QFont>
@@ -18,10 +19,17 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
+#include <QTranslator>
 
+#include <algorithm>
 #include <mutex>
 
 using namespace quilmera;
@@ -40,17 +48,32 @@ struct Sobrecarga : Casos... {
 template <typename... Casos>
 Sobrecarga(Casos...) -> Sobrecarga<Casos...>;
 
-// Once per process, before the first window: the compiled-in pictures, and
-// the fonts. The design's fonts are Windows fonts; Debian's fonts-liberation
-// and fonts-dejavu-core stand in for them (DejaVu Sans is as wide as Verdana;
-// Liberation Sans, set 5% tighter, as wide as MS Sans Serif, so that the
-// design's captions fit their buttons).
+// A screen reader presents the main window as a frame with its title, as
+// every application's main window; a plain QWidget would be a "filler".
+QAccessibleInterface *AcessivelDaJanela(const QString &classe, QObject *objeto) {
+    if (classe == QLatin1String("TForm1") && objeto && objeto->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(objeto), QAccessible::Window);
+    return nullptr;
+}
+
+// Once per process, before the first window: the compiled-in pictures, the
+// fonts, Qt's own texts and the window's accessible role. The design's fonts
+// are Windows fonts; Debian's fonts-liberation and fonts-dejavu-core stand
+// in for them (DejaVu Sans is as wide as Verdana; Liberation Sans, set 5%
+// tighter, as wide as MS Sans Serif, so that the design's captions fit their
+// buttons). The window is Portuguese whatever the locale, and so are the
+// texts Qt draws in it (a field's context menu): Debian's
+// qt6-translations-l10n has them.
 void PreparaAplicacao() {
     static std::once_flag feito;
     std::call_once(feito, [] {
         IniciaRecursos();
         QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
         QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+        auto *traducao = new QTranslator(qApp);
+        if (traducao->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(traducao);
+        QAccessible::installFactory(AcessivelDaJanela);
     });
 }
 
@@ -74,7 +97,9 @@ QFont FonteDe(const Fonte &fonte) {
     QFont f(QString::fromLatin1(fonte.familia));
     f.setPixelSize(fonte.altura);
     f.setBold(fonte.negrito);
-    if (f.family() == QLatin1String("MS Sans Serif")) f.setLetterSpacing(QFont::PercentageSpacing, 95);
+    // Each font has its spacing set, so that none takes the window's: only
+    // the MS Sans Serif stand-in is narrowed.
+    f.setLetterSpacing(QFont::PercentageSpacing, f.family() == QLatin1String("MS Sans Serif") ? 95 : 100);
     return f;
 }
 
@@ -131,13 +156,43 @@ void Anuncia(QWidget *controle) {
 // The design's fields have a flat one-pixel frame.
 constexpr auto kMolduraPlana = "QLineEdit { border: 1px solid palette(shadow); padding: 0 1px; }";
 
+// A group's caption sits on its frame's top line, as Windows draws it, so
+// that the positions of the design fall inside the frame: the line runs at
+// half the caption's height, broken where the caption stands.
+constexpr auto kMolduraDoGrupo =
+    "QGroupBox { border: 1px solid palette(mid); margin-top: %1px; }"
+    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; padding: 0 1px; }";
+
+// How the error box names a text: control characters drawn as their
+// pictures (a tab as "␉"), so that none disappears or breaks the line;
+// and a text holding right-to-left characters isolated, so that the
+// sentence around it still reads left to right.
+QString TextoNomeavel(const QString &texto) {
+    QString legivel;
+    bool isola = false;
+    for (const QChar c : texto) {
+        legivel += c.unicode() < 0x20 ? QChar(0x2400 + c.unicode()) : c.unicode() == 0x7F ? QChar(0x2421) : c;
+        switch (c.direction()) {
+        case QChar::DirR: case QChar::DirAL: case QChar::DirAN: case QChar::DirRLE: case QChar::DirRLO:
+        case QChar::DirLRE: case QChar::DirLRO: case QChar::DirPDF: case QChar::DirRLI: case QChar::DirLRI:
+        case QChar::DirFSI: case QChar::DirPDI: isola = true; break;
+        default: break;
+        }
+    }
+    return isola ? QChar(0x2068) + legivel + QChar(0x2069) : legivel;
+}
+
 // The character a key types, as the keystroke rule sees it; nothing for keys
 // that type none (arrows, Home, Delete, Tab…), which keep their usual work.
+// Ctrl+H types a backspace (code 8), Ctrl+Backspace a DEL (127), as on Windows.
 std::optional<char32_t> CaractereDaTecla(const QKeyEvent &tecla) {
     const bool controle = tecla.modifiers() & Qt::ControlModifier;
     switch (tecla.key()) {
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return std::nullopt;
+    case Qt::Key_Backtab:
+    // X11 and Wayland give Delete the text DEL (U+007F); the key types
+    // nothing, as on Windows, and deletes, cuts (Shift) or deletes a word (Ctrl).
+    case Qt::Key_Delete: return std::nullopt;
     case Qt::Key_Backspace: return controle ? 127 : 8;
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
@@ -217,7 +272,11 @@ TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
     ui->Memo1->setAccessibleName(Texto(textos::kGlossario));
     new LimiteDeComprimento(ui->EvMatricula, static_cast<int>(kDigitosVerificados));
     new LimiteDeComprimento(ui->EvDigitoVerificador, 2);
+    ui->EvMatricula->installEventFilter(this);
+    ui->EvDigitoVerificador->installEventFilter(this);
     for (auto *campo : findChildren<QLineEdit *>()) campo->setStyleSheet(QString::fromLatin1(kMolduraPlana));
+    for (auto *grupo : findChildren<QGroupBox *>())
+        grupo->setStyleSheet(QString::fromLatin1(kMolduraDoGrupo).arg(grupo->fontMetrics().height() / 2));
     for (QLabel *rotulo : {ui->Label10, ui->Label11, ui->Label12, ui->Label9}) rotulo->adjustSize();
 
     // Enter clicks the focused button, as Space does (see eventFilter).
@@ -232,6 +291,7 @@ TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     conexaoDoFoco_ = connect(qApp, &QApplication::focusChanged, this, &TForm1::FocoMudou);
+    qApp->installEventFilter(&segundoClique_);
 
     FormCreate();
 }
@@ -250,7 +310,10 @@ void TForm1::Aplica(const Resultado &resultado, Casos &&...casos) {
 
 void TForm1::Informa(const QString &texto) { CaixaComTitulo(this, titulo_, texto); }
 
-void TForm1::MostraFalha(const FalhaConversao &falha) { CaixaDeErro(this, titulo_, Texto(falha.texto())); }
+void TForm1::MostraFalha(const FalhaConversao &falha) {
+    const FalhaConversao nomeavel{Regra(TextoNomeavel(Texto(falha.recusado)))};
+    CaixaDeErro(this, titulo_, Texto(nomeavel.texto()));
+}
 
 void TForm1::FormCreate() {
     const std::optional<std::string> ano =
@@ -368,7 +431,16 @@ bool TForm1::eventFilter(QObject *objeto, QEvent *evento) {
     switch (evento->type()) {
     case QEvent::KeyPress: {
         const auto &tecla = static_cast<const QKeyEvent &>(*evento);
-        if (ParteDoCampo(objeto)) return !ParteKeyPress(tecla);
+        if (auto *campo = qobject_cast<QLineEdit *>(objeto)) {
+            if (ParteDoCampo(objeto) && !ParteKeyPress(tecla)) return true;
+            // Ctrl+H types a backspace, which Qt's field, taking no text
+            // typed with Ctrl, would leave undone.
+            if (tecla.key() != Qt::Key_Backspace && CaractereDaTecla(tecla) == U'\b') {
+                campo->backspace();
+                return true;
+            }
+            break;
+        }
         // Qt's push buttons take Enter only inside dialogs, and there only by
         // drawing themselves as default buttons, which costs their captions
         // room; the window's buttons take it here instead.
@@ -404,8 +476,58 @@ void TForm1::MostraPagina(const QString &nome) {
     // new page; park it on the notebook so that it does not.
     if (focoNoCaderno) ui->Notebook1->setFocus(Qt::OtherFocusReason);
     ui->Notebook1->setCurrentWidget(pagina);
+    segundoClique_.Arma();
     if (!focoNoCaderno) return;
     if (QWidget *primeiro = PrimeiroFocavel(pagina)) primeiro->setFocus(Qt::TabFocusReason);
+}
+
+void TForm1::showEvent(QShowEvent *evento) {
+    QWidget::showEvent(evento);
+    CabeNaTela();
+}
+
+bool TForm1::event(QEvent *evento) {
+    // The window manager adds its frame once the window is mapped; only then
+    // is the whole frame known, to be kept on the screen.
+    if (evento->type() == QEvent::WindowActivate && !molduraConferida_) {
+        molduraConferida_ = true;
+        CabeNaTela();
+    }
+    return QWidget::event(evento);
+}
+
+void TForm1::CabeNaTela() {
+    const QScreen *tela = QGuiApplication::screenAt(pos());
+    if (!tela) tela = screen();
+    const QRect area = tela->availableGeometry();
+    const QRect moldura = frameGeometry();
+    // Up and left as little as needed, never past the area's top-left corner,
+    // so that the title bar stays within reach.
+    const int x = std::max(area.left(), std::min(moldura.left(), area.right() + 1 - moldura.width()));
+    const int y = std::max(area.top(), std::min(moldura.top(), area.bottom() + 1 - moldura.height()));
+    if (x != moldura.left() || y != moldura.top()) move(x, y);
+}
+
+SegundoCliqueAposTroca::SegundoCliqueAposTroca(QWidget *janela) : janela_(janela) {}
+
+bool SegundoCliqueAposTroca::eventFilter(QObject *objeto, QEvent *evento) {
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonDblClick && tipo != QEvent::MouseButtonRelease)
+        return false;
+    auto *controle = qobject_cast<QWidget *>(objeto);
+    if (!controle || controle->window() != janela_) return false;
+    const quint64 instante = static_cast<QMouseEvent *>(evento)->timestamp();
+    if (tipo == QEvent::MouseButtonPress) {
+        const bool segundo = armado_ && instante - ultimaPressao_ <=
+                                            static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        armado_ = false;
+        ultimaPressao_ = instante;
+        descartando_ = segundo;
+        return segundo;
+    }
+    if (!descartando_) return false;
+    if (tipo == QEvent::MouseButtonRelease) descartando_ = false;
+    return true;
 }
 
 QWidget *TForm1::PrimeiroFocavel(QWidget *pagina) const {

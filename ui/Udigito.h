@@ -33,6 +33,26 @@ namespace Ui {
 class TForm1;
 }
 
+// After a click switched the page, the second click of a double click would
+// land on whatever control of the new page lies under the pointer. Installed
+// on the application, it drops that press, its double click and its release:
+// a press of the window within the double-click interval of the press that
+// switched.
+class SegundoCliqueAposTroca : public QObject {
+public:
+    explicit SegundoCliqueAposTroca(QWidget *janela);
+    void Arma() { armado_ = true; }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    QWidget *janela_;
+    quint64 ultimaPressao_ = 0;  // time of the window's last press
+    bool armado_ = false;        // a page switch, with no press since
+    bool descartando_ = false;   // inside a dropped click, until its release
+};
+
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -44,6 +64,8 @@ public:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    bool event(QEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
 
 private:
     void FormCreate();
@@ -59,6 +81,9 @@ private:
     void ParteExit(quilmera::Parte parte);
 
     void FocoMudou(QWidget *antes, QWidget *agora);
+    // Keeps the whole window on its screen: the design's position when it
+    // fits, else moved up and left as little as needed (a small or scaled screen).
+    void CabeNaTela();
     void MostraPagina(const QString &nome);
     QWidget *PrimeiroFocavel(QWidget *pagina) const;
     std::optional<quilmera::Parte> ParteDoCampo(const QObject *objeto) const;
@@ -78,4 +103,6 @@ private:
     Qt::FocusReason motivoDaSaida_ = Qt::OtherFocusReason;  // of the last part field that lost focus
     bool descartaClique_ = false;             // a box interrupted the click that left a part field
     QMetaObject::Connection conexaoDoFoco_;
+    SegundoCliqueAposTroca segundoClique_{this};
+    bool molduraConferida_ = false;  // the window manager's frame was kept on the screen
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <utility>
 
 namespace {
 
@@ -42,17 +43,7 @@ std::string DeWindows1252(std::string_view bytes) {
     std::string utf8;
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        const char32_t ponto = byte >= 0x80 && byte <= 0x9F ? kDe80a9F[byte - 0x80] : byte;
-        if (ponto < 0x80) {
-            utf8 += static_cast<char>(ponto);
-        } else if (ponto < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (ponto >> 6));
-            utf8 += static_cast<char>(0x80 | (ponto & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xE0 | (ponto >> 12));
-            utf8 += static_cast<char>(0x80 | ((ponto >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (ponto & 0x3F));
-        }
+        quilmera::AcrescentaUtf8(utf8, byte >= 0x80 && byte <= 0x9F ? kDe80a9F[byte - 0x80] : byte);
     }
     return utf8;
 }
@@ -66,21 +57,85 @@ std::string Valor(std::string_view bruto) {
     return Utf8Valido(bruto) ? std::string(bruto) : DeWindows1252(bruto);
 }
 
+// Reads the file byte by byte, or, after a UTF-16 byte-order mark (as
+// Notepad's "Unicode" and PowerShell write), code unit by code unit, handing
+// on the text as UTF-8. Only `restante` bytes of the file are ever read.
+class Fonte {
+public:
+    Fonte(std::streambuf &arquivo, std::size_t restante) : arquivo_(arquivo), restante_(restante) {
+        const int primeiro = Byte();
+        const int segundo = primeiro == 0xFF || primeiro == 0xFE ? Byte() : -1;
+        if (primeiro == 0xFF && segundo == 0xFE) utf16_ = Utf16::pequeno;
+        else if (primeiro == 0xFE && segundo == 0xFF) utf16_ = Utf16::grande;
+        else
+            for (const int byte : {segundo, primeiro})
+                if (byte >= 0) pendentes_.push_back(static_cast<char>(byte));
+    }
+
+    // The next byte of UTF-8, or -1 at the end.
+    int Proximo() {
+        if (pendentes_.empty() && utf16_ != Utf16::nao) DecodificaUtf16();
+        if (!pendentes_.empty()) {
+            const auto byte = static_cast<unsigned char>(pendentes_.back());
+            pendentes_.pop_back();
+            return byte;
+        }
+        return utf16_ == Utf16::nao ? Byte() : -1;
+    }
+
+private:
+    enum class Utf16 { nao, pequeno, grande };
+
+    int Byte() {
+        if (restante_ == 0) return -1;
+        --restante_;
+        const int c = arquivo_.sbumpc();
+        return c == std::char_traits<char>::eof() ? -1 : c;
+    }
+    int Unidade() {
+        const int a = Byte();
+        const int b = a < 0 ? -1 : Byte();
+        if (b < 0) return -1;
+        return utf16_ == Utf16::pequeno ? a | b << 8 : a << 8 | b;
+    }
+    // Queues the UTF-8 bytes of the next character, last byte first; a
+    // surrogate without its other half reads as U+FFFD.
+    void DecodificaUtf16() {
+        const int unidade = proxima_ >= 0 ? std::exchange(proxima_, -1) : Unidade();
+        if (unidade < 0) return;
+        char32_t ponto = static_cast<char32_t>(unidade);
+        if (unidade >= 0xDC00 && unidade <= 0xDFFF) {
+            ponto = 0xFFFD;
+        } else if (unidade >= 0xD800 && unidade <= 0xDBFF) {
+            const int baixa = Unidade();
+            if (baixa >= 0xDC00 && baixa <= 0xDFFF) {
+                ponto = 0x10000 + ((static_cast<char32_t>(unidade) - 0xD800) << 10) + (static_cast<char32_t>(baixa) - 0xDC00);
+            } else {
+                ponto = 0xFFFD;
+                proxima_ = baixa;
+            }
+        }
+        std::string utf8;
+        quilmera::AcrescentaUtf8(utf8, ponto);
+        pendentes_.assign(utf8.rbegin(), utf8.rend());
+    }
+
+    std::streambuf &arquivo_;
+    std::size_t restante_;
+    Utf16 utf16_ = Utf16::nao;
+    std::string pendentes_;  // bytes to hand on before reading more, last one first
+    int proxima_ = -1;       // a code unit read ahead that did not complete a surrogate pair
+};
+
 // One line without its end (LF, CRLF, or a CR alone as old editors wrote),
-// of which at most kMaiorLinha bytes are kept; false at the end of the input
-// or once `restante` bytes have been read. A CRLF reads as a line and an
-// empty one, which the reader passes over.
-bool LeLinha(std::streambuf &fonte, std::string &linha, std::size_t &restante) {
+// of which at most kMaiorLinha bytes are kept; false at the end of the input.
+// A CRLF reads as a line and an empty one, which the reader passes over.
+bool LeLinha(Fonte &fonte, std::string &linha) {
     linha.clear();
     bool leu = false;
-    for (; restante > 0; --restante) {
-        const int c = fonte.sbumpc();
-        if (c == std::char_traits<char>::eof()) break;
+    for (int c; (c = fonte.Proximo()) >= 0;) {
         leu = true;
-        if (c == '\n' || c == '\r') {
-            --restante;
-            return true;
-        }
+        if (c == '\n' || c == '\r') return true;
         if (linha.size() < kMaiorLinha) linha.push_back(static_cast<char>(c));
     }
     return leu;
@@ -96,11 +151,11 @@ std::filesystem::path CaminhoDasConfiguracoes(const std::filesystem::path &execu
 
 std::optional<std::string> LeValorIni(std::istream &entrada, std::string_view secao, std::string_view chave) {
     enum { antes, dentro, depois } onde = antes;
-    std::streambuf *fonte = entrada.rdbuf();
-    if (!fonte) return std::nullopt;
+    std::streambuf *arquivo = entrada.rdbuf();
+    if (!arquivo) return std::nullopt;
+    Fonte fonte(*arquivo, kMaiorArquivo);
     std::string linha;
-    std::size_t restante = kMaiorArquivo;
-    for (bool primeira = true; onde != depois && LeLinha(*fonte, linha, restante); primeira = false) {
+    for (bool primeira = true; onde != depois && LeLinha(fonte, linha); primeira = false) {
         std::string_view texto = linha;
         if (primeira && texto.substr(0, 3) == "\xEF\xBB\xBF") texto.remove_prefix(3);
         texto = SemBrancos(texto);

@@ -1,11 +1,17 @@
 // The length limit of a field, for what the user types, pastes or drops only.
 //
 // QLineEdit::maxLength also cuts the text the program sets, and the year from
-// the settings file must stay whole. This validator lets an edit add
-// characters only up to the limit (a paste keeps the part that fits, as a
-// Windows field does) and never shortens what is already there, so text the
-// program put into a field survives every later keystroke that does not
-// delete it.
+// the settings file must stay whole. This validator works on the edit the
+// user makes instead, as a Windows field does: the inserted text keeps what
+// precedes its first line break (a one-line field has no second line), and
+// of that at most as many characters as the limit leaves beside the text that
+// stays (nothing when the field is already at or over it). Deleting is always
+// allowed, so text the program put into a field survives every later
+// keystroke that does not delete it.
+//
+// A character is a code point, as for the rules: the limit counts a
+// character outside the Basic Multilingual Plane once and never keeps half
+// of it.
 #pragma once
 
 #include <QString>

@@ -1,12 +1,11 @@
 // The program's entry: the application, its one window, the event loop.
 // Closing the window ends the loop and the program.
 #include "Udigito.h"
-
-#include <QApplication>
+#include "partida.h"
 
 int main(int argc, char *argv[]) {
-    QApplication application(argc, argv);
+    Partida partida(argc, argv);
     TForm1 Form1(QCoreApplication::applicationFilePath());
     Form1.show();
-    return application.exec();
+    return partida.Aplicacao().exec();
 }
