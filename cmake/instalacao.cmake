@@ -42,9 +42,9 @@ to the clipboard, and verifies the check digits of a number handed in.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Library dependencies come from the binary itself; the fonts that stand in
-# for the design's fonts are named.
+# for the design's fonts, and Qt's Portuguese texts, are named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 # The settings file lives under /etc, outside the prefix.
 set(CPACK_SET_DESTDIR ON)

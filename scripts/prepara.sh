@@ -18,7 +18,7 @@ falha() {
 # the Debian package and its desktop files.
 pacotes=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     googletest libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev llvm
     fonts-liberation fonts-dejavu-core

@@ -76,6 +76,12 @@ private slots:
         QCOMPARE(NomesDaJanela(), principal);
     }
 
+    void theWindowIsAFrameWithItsTitle() {
+        QAccessibleInterface *janela = QAccessible::queryAccessibleInterface(t->janela.get());
+        QCOMPARE(janela->role(), QAccessible::Window);
+        QCOMPARE(janela->text(QAccessible::Name), QString("Quilmera"));
+    }
+
     void resultsAndBoxesAreReadable() {
         t->Campo("EvMatricula")->setText("123456015520101000010010000001");
         t->Campo("EvDigitoVerificador")->setText("41");

@@ -27,6 +27,22 @@ TEST_P(LeValorIniTest, ReadsAnoOfAnoCorrenteTheWindowsWay) {
 
 const std::string kLonga(5000, '7');
 
+// A text as UTF-16 with its byte-order mark, as Notepad's "Unicode" saves it.
+std::string Utf16(std::u16string_view texto, bool grande) {
+    std::string bytes = grande ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unidade : texto) {
+        const char alto = static_cast<char>(unidade >> 8), baixo = static_cast<char>(unidade & 0xFF);
+        bytes += grande ? alto : baixo;
+        bytes += grande ? baixo : alto;
+    }
+    return bytes;
+}
+std::string Utf16(std::string_view ascii, bool grande) {
+    std::u16string texto;
+    for (const char c : ascii) texto += static_cast<char16_t>(static_cast<unsigned char>(c));
+    return Utf16(std::u16string_view(texto), grande);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Conteudos, LeValorIniTest,
     testing::Values(
@@ -59,7 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoIni{"utf8_value", "[ano_corrente]\nano=ação\n", "ação"},
         CasoIni{"windows_1252_value", "[ano_corrente]\nano=a\xE7\xE3o\x80\n", "ação€"},
         CasoIni{"nul_ends_the_value", std::string("[ano_corrente]\nano=20") + '\0' + "10\n", "20"},
-        CasoIni{"long_value_cut", "[ano_corrente]\nano=" + kLonga + "\n", kLonga.substr(0, 2047)}),
+        CasoIni{"long_value_cut", "[ano_corrente]\nano=" + kLonga + "\n", kLonga.substr(0, 2047)},
+        CasoIni{"utf16_little_endian", Utf16(u"[ano_corrente]\r\nano=2020 ç\r\n", false), "2020 ç"},
+        CasoIni{"utf16_big_endian", Utf16("[ano_corrente]\r\nano=2021\r\n", true), "2021"},
+        CasoIni{"utf16_surrogate_pair", Utf16(u"[ano_corrente]\nano=\U0001F600\n", false), "\xF0\x9F\x98\x80"},
+        CasoIni{"utf16_odd_byte_at_the_end", Utf16("[ano_corrente]\nano=2022", false) + "7", "2022"},
+        CasoIni{"ff_alone_then_section", "\xFF\n[ano_corrente]\nano=2024\n", "2024"},
+        CasoIni{"fe_alone_then_section", "\xFE\n[ano_corrente]\nano=2023\n", "2023"}),
     [](const testing::TestParamInfo<CasoIni> &info) { return std::string(info.param.nome); });
 
 struct CasoCaminho {

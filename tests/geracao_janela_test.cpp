@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 namespace {
 
@@ -410,6 +412,75 @@ private slots:
         QCOMPARE(t->Foco(), QString("Memo1"));
         QCOMPARE(Numero(), kNumeroDoExemplo);
         EstaGerado();
+    }
+
+    void aDoubleClickOnAPageSwitchActsOnce_data() {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("pagina");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("to the generation page") << "BitBtn2" << "principal" << "Memo1";
+        QTest::newRow("to the verification page") << "BitBtn1" << "validar" << "BitBtn3";
+    }
+    void aDoubleClickOnAPageSwitchActsOnce() {
+        QFETCH(QString, botao);
+        QFETCH(QString, pagina);
+        QFETCH(QString, foco);
+        if (botao == "BitBtn1") VaiParaGeracao();
+        QPushButton *troca = t->Botao(qPrintable(botao));
+        const QPoint ponto = troca->mapTo(t->janela.get(), troca->rect().center());
+        // A double click as the platform delivers it, through the window:
+        // Qt sends each press and release to the control under the pointer
+        // at that moment, and makes the second press a double click.
+        int instante = 100000000;
+        const auto envia = [&](QEvent::Type tipo, int depois) {
+            instante += depois;
+            const bool solta = tipo == QEvent::MouseButtonRelease;
+            qt_handleMouseEvent(t->janela->windowHandle(), QPointF(ponto), t->janela->mapToGlobal(QPointF(ponto)),
+                                solta ? Qt::NoButton : Qt::LeftButton, Qt::LeftButton, tipo, Qt::NoModifier, instante);
+            return t->janela->childAt(ponto)->objectName();
+        };
+        const QList<CaixaLida> caixas = leitor.Durante([&] {
+            envia(QEvent::MouseButtonPress, 0);
+            envia(QEvent::MouseButtonRelease, 60);
+            const QString segundo = envia(QEvent::MouseButtonPress, 90);
+            envia(QEvent::MouseButtonRelease, 60);
+            QVERIFY2(segundo != botao, "the second press should land on the new page");
+        });
+        QCOMPARE(t->Controle<QStackedWidget>("Notebook1")->currentWidget()->objectName(), pagina);
+        QCOMPARE(t->Foco(), foco);
+        QVERIFY(caixas.isEmpty());
+        // Nothing was questioned: the next move draws no box.
+        QVERIFY(Tab().isEmpty());
+        // A press after the double-click interval is a click of its own.
+        QTest::mouseClick(t->Botao(pagina == "principal" ? "BitBtn1" : "BitBtn2"), Qt::LeftButton);
+        QVERIFY(t->Controle<QStackedWidget>("Notebook1")->currentWidget()->objectName() != pagina);
+    }
+
+    void groupCaptionsStandOnTheFrameLine_data() {
+        QTest::addColumn<QString>("grupo");
+        QTest::addColumn<QString>("primeiro");  // the control nearest the frame's top
+        QTest::newRow("GroupBox1") << "GroupBox1" << "Memo1";
+        QTest::newRow("GroupBox2") << "GroupBox2" << "Label9";
+    }
+    void groupCaptionsStandOnTheFrameLine() {
+        QFETCH(QString, grupo);
+        QFETCH(QString, primeiro);
+        VaiParaGeracao();
+        auto *caixa = t->Controle<QGroupBox>(qPrintable(grupo));
+        QStyleOptionGroupBox opcao;
+        opcao.initFrom(caixa);
+        opcao.text = caixa->title();
+        opcao.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        opcao.lineWidth = 1;
+        const QRect moldura = caixa->style()->subControlRect(QStyle::CC_GroupBox, &opcao, QStyle::SC_GroupBoxFrame, caixa);
+        const QRect legenda = caixa->style()->subControlRect(QStyle::CC_GroupBox, &opcao, QStyle::SC_GroupBoxLabel, caixa);
+        // The frame's top line runs through the caption, and above the
+        // group's first control, which the design puts inside the frame.
+        QVERIFY2(legenda.top() < moldura.top() && moldura.top() < legenda.bottom(),
+                 qPrintable(QString("caption %1..%2, frame top %3").arg(legenda.top()).arg(legenda.bottom()).arg(moldura.top())));
+        QVERIFY(moldura.top() < t->Controle(qPrintable(primeiro))->y());
+        QCOMPARE(moldura.left(), 0);
+        QCOMPARE(moldura.bottom(), caixa->height() - 1);
     }
 
     void tabOrderOfThePagePassesOverDisabledControls() {

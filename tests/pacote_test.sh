@@ -36,6 +36,7 @@ confere "settings file is a conffile" 'grep -qxF /etc/quilmera/Quilmera.ini "$co
 confere "library dependencies come from the binary" 'grep -qE "^Depends:.*libqt6widgets6.*" "$controle/control"'
 confere "the design's stand-in fonts are dependencies" \
     'grep -qE "^Depends:.*fonts-liberation.*fonts-dejavu-core" "$controle/control"'
+confere "Qt's Portuguese texts are a dependency" 'grep -qE "^Depends:.*qt6-translations-l10n" "$controle/control"'
 
 arvore="$pasta/arvore"
 dpkg-deb -x "$pacote" "$arvore"

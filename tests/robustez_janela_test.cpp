@@ -73,6 +73,18 @@ private slots:
             << secao + "ano=2011\r\nano=2012\r\n" + secao + "ano=2013\r\n" << "2011";
         QTest::newRow("other letter case") << QByteArray("[Ano_Corrente]\r\nANO=2014\r\n") << "2014";
         QTest::newRow("binary garbage") << QByteArray("\x00\xFF\xFE[\x01]\n=\n[[ano_corrente\n", 22) << "";
+        // Notepad's "Unicode" and PowerShell 5 write UTF-16 with its byte-order mark.
+        const QString unicode = "[ano_corrente]\r\nano=2015 ação \U0001F600\r\n";
+        QByteArray pequeno("\xFF\xFE"), grande("\xFE\xFF");
+        for (const char16_t unidade : unicode.toStdU16String()) {
+            pequeno += char(unidade & 0xFF), pequeno += char(unidade >> 8);
+            grande += char(unidade >> 8), grande += char(unidade & 0xFF);
+        }
+        QTest::newRow("UTF-16 little endian") << pequeno << QString("2015 ação \U0001F600");
+        QTest::newRow("UTF-16 big endian") << grande << QString("2015 ação \U0001F600");
+        QTest::newRow("UTF-16 lone surrogate") << QByteArray("\xFF\xFE[\0a\0n\0o\0_\0c\0o\0r\0r\0e\0n\0t\0e\0]\0\n\0"
+                                                             "a\0n\0o\0=\0" "2\0\x3D\xD8" "0\0\n\0", 54)
+                                               << QString("2\uFFFD0");
     }
     void settingsFileUnderBadInput() {
         QFETCH(QByteArray, conteudo);
@@ -222,7 +234,8 @@ void RobustezJanelaTest::thousandsOfRandomActionsKeepTheDesignsInvariants() {
     auto *numero = t->Controle<QLabel>("Label9");
     auto *resultado = t->Controle<QLabel>("Panel6");
     const QStringList pedacos = {"0", "1", "5", "9", "7", "a", "Z", " ", "-", "+", "$", "x", "0x", "é", "ç", "中",
-                                 "\xF0\x9F\x98\x80", "\t", "\x01", "\x08", "\r", "<b>", "%s", "'", "\xC2\xA0"};
+                                 "\xF0\x9F\x98\x80", "\t", "\x01", "\x08", "\r", "\n", "\r\n", "<b>", "%s", "'", "\xC2\xA0",
+                                 "e\xCC\x81", "\xD7\xA9\xD7\x9C", QString(QChar(0xD83D))};
     const auto textoAleatorio = [&](int maximo) {
         QString texto;
         const int tamanho = sorteia(maximo + 1);
@@ -350,6 +363,15 @@ void RobustezJanelaTest::thousandsOfRandomActionsKeepTheDesignsInvariants() {
         }
 
         QVERIFY2(t->Campo("EAtribuicao")->text() == "55", falha("EAtribuicao changed").constData());
+        for (QLineEdit *campo : campos) {
+            const QString texto = campo->text();
+            QVERIFY2(!texto.contains(u'\n') && !texto.contains(u'\r'), falha(campo->objectName() + " holds a line break").constData());
+            for (qsizetype i = 0; i < texto.size(); ++i) {
+                const bool par = texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate();
+                QVERIFY2(par || !texto[i].isSurrogate(), falha(campo->objectName() + " holds half a character").constData());
+                i += par;
+            }
+        }
         const bool gerado = !t->Campo("Ecns")->isEnabled();
         geracoes += gerado && !estavaGerado;
         estavaGerado = gerado;

@@ -262,23 +262,27 @@ private slots:
         QTest::addColumn<QString>("familia");
         QTest::addColumn<int>("altura");
         QTest::addColumn<bool>("negrito");
-        QTest::newRow("window") << "TForm1" << "Liberation Sans" << 11 << false;
-        QTest::newRow("Label10") << "Label10" << "DejaVu Sans" << 29 << true;
-        QTest::newRow("Label11") << "Label11" << "DejaVu Sans" << 21 << false;
-        QTest::newRow("Label12") << "Label12" << "Liberation Sans" << 11 << true;
-        QTest::newRow("Panel6") << "Panel6" << "Liberation Sans" << 16 << true;
-        QTest::newRow("BitBtn4") << "BitBtn4" << "Liberation Sans" << 11 << false;
+        QTest::addColumn<int>("espacamento");  // per cent: only the MS Sans Serif stand-in is narrowed
+        QTest::newRow("window") << "TForm1" << "Liberation Sans" << 11 << false << 95;
+        QTest::newRow("Label10") << "Label10" << "DejaVu Sans" << 29 << true << 100;
+        QTest::newRow("Label11") << "Label11" << "DejaVu Sans" << 21 << false << 100;
+        QTest::newRow("Label12") << "Label12" << "Liberation Sans" << 11 << true << 95;
+        QTest::newRow("Panel6") << "Panel6" << "Liberation Sans" << 16 << true << 95;
+        QTest::newRow("BitBtn4") << "BitBtn4" << "Liberation Sans" << 11 << false << 95;
     }
     void fontsAreTheDesignsOnDebiansStandIns() {
         QFETCH(QString, nome);
         QFETCH(QString, familia);
         QFETCH(int, altura);
         QFETCH(bool, negrito);
+        QFETCH(int, espacamento);
         QWidget *controle = nome == "TForm1" ? t->janela.get() : t->janela->findChild<QWidget *>(nome);
         const QFontInfo fonte(controle->font());
         QCOMPARE(fonte.family(), familia);
         QCOMPARE(fonte.pixelSize(), altura);
         QCOMPARE(fonte.bold(), negrito);
+        QCOMPARE(controle->font().letterSpacingType(), QFont::PercentageSpacing);
+        QCOMPARE(controle->font().letterSpacing(), qreal(espacamento));
     }
 
     void titleBarOffersTheSystemMenuAndCloseBoxOnly() {

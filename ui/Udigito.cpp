@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QStyleHints>
 #include <QTimer>
+#include <QWindow>
 #include <QTranslator>
 
 #include <algorithm>
@@ -514,8 +515,9 @@ bool SegundoCliqueAposTroca::eventFilter(QObject *objeto, QEvent *evento) {
     const QEvent::Type tipo = evento->type();
     if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonDblClick && tipo != QEvent::MouseButtonRelease)
         return false;
-    auto *controle = qobject_cast<QWidget *>(objeto);
-    if (!controle || controle->window() != janela_) return false;
+    // Taken where the platform hands it to the window, before Qt gives the
+    // focus to the control under the pointer.
+    if (objeto != janela_->windowHandle()) return false;
     const quint64 instante = static_cast<QMouseEvent *>(evento)->timestamp();
     if (tipo == QEvent::MouseButtonPress) {
         const bool segundo = armado_ && instante - ultimaPressao_ <=

@@ -36,7 +36,7 @@ class TForm1;
 // After a click switched the page, the second click of a double click would
 // land on whatever control of the new page lies under the pointer. Installed
 // on the application, it drops that press, its double click and its release:
-// a press of the window within the double-click interval of the press that
+// a press on the window within the double-click interval of the press that
 // switched.
 class SegundoCliqueAposTroca : public QObject {
 public:

@@ -1,0 +1,151 @@
+// How the program starts: Qt's own command-line options are not read, a
+// missing display is one clear line and status 1, and the window opens where
+// the whole of it can be seen, on small and scaled screens too.
+#include "janela.h"
+#include "partida.h"
+
+#include <QProcess>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+// Where the window opened, as a child run of this test prints it.
+struct Geometria {
+    QRect moldura;
+    QRect area;
+};
+
+}  // namespace
+
+class PartidaTest : public TesteDaJanela {
+    Q_OBJECT
+
+private:
+    // Runs the program's executable with the environment changed as given.
+    static QProcess *Executa(QProcess &processo, const QMap<QString, QString> &ambiente) {
+        QProcessEnvironment variaveis = QProcessEnvironment::systemEnvironment();
+        for (auto it = ambiente.begin(); it != ambiente.end(); ++it) {
+            if (it.value().isNull()) variaveis.remove(it.key());
+            else variaveis.insert(it.key(), it.value());
+        }
+        processo.setProcessEnvironment(variaveis);
+        processo.start(QStringLiteral(QUILMERA_EXECUTAVEL), {});
+        return &processo;
+    }
+
+    static Geometria AbreEm(const QString &configuracao, const QString &escala) {
+        QProcess processo;
+        QProcessEnvironment variaveis = QProcessEnvironment::systemEnvironment();
+        variaveis.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + configuracao);
+        variaveis.insert("QT_SCALE_FACTOR", escala);
+        variaveis.insert("QUILMERA_MOSTRA_GEOMETRIA", "1");
+        processo.setProcessEnvironment(variaveis);
+        processo.start(QCoreApplication::applicationFilePath(), {"reportsWhereTheWindowOpens"});
+        if (!processo.waitForFinished(60000)) return {};
+        const QString saida = QString::fromUtf8(processo.readAllStandardOutput());
+        const QStringList numeros = saida.section("geometria:", 1, 1).section(u'\n', 0, 0).split(u' ', Qt::SkipEmptyParts);
+        if (numeros.size() != 8) return {};
+        const auto n = [&](int i) { return numeros[i].toInt(); };
+        return {QRect(n(0), n(1), n(2), n(3)), QRect(n(4), n(5), n(6), n(7))};
+    }
+
+private slots:
+    void init() {
+        if (!qEnvironmentVariableIsSet("QUILMERA_MOSTRA_GEOMETRIA")) Abre();
+    }
+
+    void qtsOwnOptionsChangeNothing() {
+        // This run's command line held -reverse, -style windows and -geometry 10x10 (see main).
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(t->janela->layoutDirection(), Qt::LeftToRight);
+        QVERIFY(QApplication::style()->name().compare("windows", Qt::CaseInsensitive) != 0);
+        QCOMPARE(t->janela->size(), QSize(632, 441));
+        QCOMPARE(t->janela->pos(), QPoint(172, 118));
+        QCOMPARE(QCoreApplication::arguments().size(), 1);
+    }
+
+    void withoutADisplayItSaysSoInOneLine_data() {
+        QTest::addColumn<QString>("plataforma");
+        QTest::addColumn<QString>("tela");
+        QTest::newRow("no DISPLAY") << QString() << QString();
+        QTest::newRow("X11 display that is not there") << "xcb" << ":4711";
+    }
+    void withoutADisplayItSaysSoInOneLine() {
+        QFETCH(QString, plataforma);
+        QFETCH(QString, tela);
+        QProcess processo;
+        Executa(processo, {{"QT_QPA_PLATFORM", plataforma}, {"DISPLAY", tela}, {"WAYLAND_DISPLAY", QString()}});
+        QVERIFY(processo.waitForFinished(60000));
+        QCOMPARE(processo.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(processo.exitCode(), 1);
+        const QStringList linhas = QString::fromUtf8(processo.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(linhas.size(), 1);
+        QVERIFY2(linhas[0].startsWith("Quilmera: não foi possível abrir uma tela para a janela"), qPrintable(linhas[0]));
+        QCOMPARE(processo.readAllStandardOutput(), QByteArray());
+    }
+
+    void theWholeWindowOpensOnTheScreen_data() {
+        QTest::addColumn<QSize>("tela");
+        QTest::addColumn<QString>("escala");
+        QTest::addColumn<bool>("cabe");  // the design's position keeps the window on the screen
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << "1" << true;
+        QTest::newRow("1366 x 768 at 150 %") << QSize(1366, 768) << "1.5" << false;
+        QTest::newRow("800 x 600") << QSize(800, 600) << "1" << false;
+        QTest::newRow("1920 x 1080 at 200 %") << QSize(1920, 1080) << "2" << false;
+        QTest::newRow("smaller than the window") << QSize(600, 400) << "1" << false;
+    }
+    void theWholeWindowOpensOnTheScreen() {
+        QFETCH(QSize, tela);
+        QFETCH(QString, escala);
+        QFETCH(bool, cabe);
+        QTemporaryDir pasta;
+        const QString configuracao = pasta.filePath("tela.json");
+        QFile arquivo(configuracao);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(QString(R"({"screens":[{"name":"t","x":0,"y":0,"width":%1,"height":%2,"logicalDpi":96,"dpr":1}]})")
+                          .arg(tela.width())
+                          .arg(tela.height())
+                          .toUtf8());
+        arquivo.close();
+        const Geometria g = AbreEm(configuracao, escala);
+        QVERIFY2(g.moldura.isValid() && g.area.isValid(), "the child run printed no geometry");
+        if (cabe) {
+            QCOMPARE(g.moldura.topLeft(), QPoint(172, 118));
+            return;
+        }
+        // Moved up and left as little as needed, or to the area's corner
+        // when the window is larger than the area.
+        const auto esperado = [](int design, int tamanho, int inicio, int extensao) {
+            return std::max(inicio, std::min(design, inicio + extensao - tamanho));
+        };
+        QCOMPARE(g.moldura.left(), esperado(172, g.moldura.width(), g.area.left(), g.area.width()));
+        QCOMPARE(g.moldura.top(), esperado(118, g.moldura.height(), g.area.top(), g.area.height()));
+        QVERIFY(g.moldura.left() != 172 || g.moldura.top() != 118);
+        if (g.moldura.width() <= g.area.width() && g.moldura.height() <= g.area.height())
+            QVERIFY(g.area.contains(g.moldura));
+    }
+
+    // The child run of the test above: opens the window and prints where.
+    void reportsWhereTheWindowOpens() {
+        if (!qEnvironmentVariableIsSet("QUILMERA_MOSTRA_GEOMETRIA")) QSKIP("run by theWholeWindowOpensOnTheScreen");
+        JanelaDeTeste janela;
+        QVERIFY(QTest::qWaitForWindowExposed(janela.janela.get()));
+        const QRect m = janela.janela->frameGeometry();
+        const QRect a = janela.janela->screen()->availableGeometry();
+        std::printf("geometria: %d %d %d %d %d %d %d %d\n", m.x(), m.y(), m.width(), m.height(), a.x(), a.y(), a.width(),
+                    a.height());
+        std::fflush(stdout);
+    }
+};
+
+int main(int argc, char *argv[]) {
+    // The program's own start-up, handed the options Qt would otherwise obey.
+    char reverso[] = "-reverse", estilo[] = "-style", windows[] = "windows", geometria[] = "-geometry", tamanho[] = "10x10";
+    char *opcoes[] = {argv[0], reverso, estilo, windows, geometria, tamanho, nullptr};
+    Partida partida(6, opcoes);
+    PartidaTest teste;
+    return QTest::qExec(&teste, argc, argv);
+}
+
+#include "partida_test.moc"
