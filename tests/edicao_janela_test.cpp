@@ -166,9 +166,9 @@ private slots:
         QTest::newRow("emoji in Ecns") << "Ecns" << "12345" + kEmoji << "'12345" + kEmoji + "' is not a valid integer value.";
         QTest::newRow("tab drawn as its picture") << "EvMatricula" << d29 + "\t" << QString("'\u2409' is not a valid integer value.");
         QTest::newRow("right-to-left text isolated")
-            << "Ecns" << QString("שלום") << QString("'\u2068שלום\u2069' is not a valid integer value.");
+            << "Ecns" << QString("שלום") << QString("\u200E'\u2068שלום\u2069' is not a valid integer value.");
         QTest::newRow("Arabic digits isolated")
-            << "Ecns" << QString("١٢") << QString("'\u2068١٢\u2069' is not a valid integer value.");
+            << "Ecns" << QString("١٢") << QString("\u200E'\u2068١٢\u2069' is not a valid integer value.");
     }
     void theErrorBoxNamesWhatWasPastedWhole() {
         QFETCH(QString, campo);

@@ -164,14 +164,16 @@ constexpr auto kMolduraDoGrupo =
     "QGroupBox { border: 1px solid palette(mid); margin-top: %1px; }"
     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; padding: 0 1px; }";
 
-// How the error box names a text: control characters drawn as their
-// pictures (a tab as "␉"), so that none disappears or breaks the line;
-// and a text holding right-to-left characters isolated, so that the
-// sentence around it still reads left to right.
-QString TextoNomeavel(const QString &texto) {
+// The error box's text for a refused text: control characters drawn as
+// their pictures (a tab as "\u2409"), so that none disappears or breaks the
+// line; and a refused text holding right-to-left characters isolated, with a
+// left-to-right mark before the sentence, so that it still reads left to
+// right (Qt takes a paragraph's direction from its first strong character,
+// isolated or not).
+QString TextoDaFalha(const FalhaConversao &falha) {
     QString legivel;
     bool isola = false;
-    for (const QChar c : texto) {
+    for (const QChar c : Texto(falha.recusado)) {
         legivel += c.unicode() < 0x20 ? QChar(0x2400 + c.unicode()) : c.unicode() == 0x7F ? QChar(0x2421) : c;
         switch (c.direction()) {
         case QChar::DirR: case QChar::DirAL: case QChar::DirAN: case QChar::DirRLE: case QChar::DirRLO:
@@ -180,7 +182,8 @@ QString TextoNomeavel(const QString &texto) {
         default: break;
         }
     }
-    return isola ? QChar(0x2068) + legivel + QChar(0x2069) : legivel;
+    if (!isola) return Texto(FalhaConversao{Regra(legivel)}.texto());
+    return QChar(0x200E) + Texto(FalhaConversao{Regra(QChar(0x2068) + legivel + QChar(0x2069))}.texto());
 }
 
 // The character a key types, as the keystroke rule sees it; nothing for keys
@@ -312,8 +315,7 @@ void TForm1::Aplica(const Resultado &resultado, Casos &&...casos) {
 void TForm1::Informa(const QString &texto) { CaixaComTitulo(this, titulo_, texto); }
 
 void TForm1::MostraFalha(const FalhaConversao &falha) {
-    const FalhaConversao nomeavel{Regra(TextoNomeavel(Texto(falha.recusado)))};
-    CaixaDeErro(this, titulo_, Texto(nomeavel.texto()));
+    CaixaDeErro(this, titulo_, TextoDaFalha(falha));
 }
 
 void TForm1::FormCreate() {
