@@ -74,16 +74,19 @@ private slots:
         QTest::newRow("other letter case") << QByteArray("[Ano_Corrente]\r\nANO=2014\r\n") << "2014";
         QTest::newRow("binary garbage") << QByteArray("\x00\xFF\xFE[\x01]\n=\n[[ano_corrente\n", 22) << "";
         // Notepad's "Unicode" and PowerShell 5 write UTF-16 with its byte-order mark.
+        const auto utf16 = [](const QString &texto, bool grande) {
+            QByteArray bytes = grande ? "\xFE\xFF" : "\xFF\xFE";
+            for (const char16_t unidade : texto.toStdU16String()) {
+                const char alto = char(unidade >> 8), baixo = char(unidade & 0xFF);
+                bytes += grande ? alto : baixo;
+                bytes += grande ? baixo : alto;
+            }
+            return bytes;
+        };
         const QString unicode = "[ano_corrente]\r\nano=2015 ação \U0001F600\r\n";
-        QByteArray pequeno("\xFF\xFE"), grande("\xFE\xFF");
-        for (const char16_t unidade : unicode.toStdU16String()) {
-            pequeno += char(unidade & 0xFF), pequeno += char(unidade >> 8);
-            grande += char(unidade >> 8), grande += char(unidade & 0xFF);
-        }
-        QTest::newRow("UTF-16 little endian") << pequeno << QString("2015 ação \U0001F600");
-        QTest::newRow("UTF-16 big endian") << grande << QString("2015 ação \U0001F600");
-        QTest::newRow("UTF-16 lone surrogate") << QByteArray("\xFF\xFE[\0a\0n\0o\0_\0c\0o\0r\0r\0e\0n\0t\0e\0]\0\n\0"
-                                                             "a\0n\0o\0=\0" "2\0\x3D\xD8" "0\0\n\0", 54)
+        QTest::newRow("UTF-16 little endian") << utf16(unicode, false) << QString("2015 ação \U0001F600");
+        QTest::newRow("UTF-16 big endian") << utf16(unicode, true) << QString("2015 ação \U0001F600");
+        QTest::newRow("UTF-16 lone surrogate") << utf16("[ano_corrente]\nano=2" + QString(QChar(0xD83D)) + "0\n", false)
                                                << QString("2\uFFFD0");
     }
     void settingsFileUnderBadInput() {
