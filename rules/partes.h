@@ -26,7 +26,6 @@ enum class AoSair {
 struct DefinicaoParte {
     Parte parte;
     std::string_view rotulo;           // the label's caption
-    std::string_view campo;            // the field's name in the window
     std::size_t largura;               // digits in the number; the field's length limit
     AoSair aoSair;
     std::string_view mensagemZero;     // empty or zero value
@@ -36,18 +35,18 @@ struct DefinicaoParte {
 };
 
 inline constexpr std::array<DefinicaoParte, 8> kPartes{{
-    {Parte::cns, textos::kRotuloCns, "Ecns", 6, AoSair::preenche, textos::kZeroCns, {}, {}, ""},
-    {Parte::acervo, textos::kRotuloAcervo, "Eacervo", 2, AoSair::preenche, textos::kZeroAcervo, {}, {}, ""},
-    {Parte::atribuicao, textos::kRotuloAtribuicao, "EAtribuicao", 2, AoSair::nada, {}, {}, textos::kAtribuicaoFixa, ""},
-    {Parte::anoRegistro, textos::kRotuloAnoRegistro, "EanoRegistro", 4, AoSair::avisaLargura,
+    {Parte::cns, textos::kRotuloCns, 6, AoSair::preenche, textos::kZeroCns, {}, {}, ""},
+    {Parte::acervo, textos::kRotuloAcervo, 2, AoSair::preenche, textos::kZeroAcervo, {}, {}, ""},
+    {Parte::atribuicao, textos::kRotuloAtribuicao, 2, AoSair::nada, {}, {}, textos::kAtribuicaoFixa, ""},
+    {Parte::anoRegistro, textos::kRotuloAnoRegistro, 4, AoSair::avisaLargura,
      textos::kZeroAnoRegistro, textos::kLarguraAnoRegistro, {}, " "},
-    {Parte::tipoLivro, textos::kRotuloTipoLivro, "EtipoLivro", 1, AoSair::avisaLargura, textos::kZeroTipoLivro,
+    {Parte::tipoLivro, textos::kRotuloTipoLivro, 1, AoSair::avisaLargura, textos::kZeroTipoLivro,
      textos::kLarguraTipoLivro, {}, " "},
-    {Parte::numeroLivro, textos::kRotuloNumeroLivro, "EnumeroLivro", 4, AoSair::preenche, textos::kZeroNumeroLivro,
+    {Parte::numeroLivro, textos::kRotuloNumeroLivro, 4, AoSair::preenche, textos::kZeroNumeroLivro,
      {}, {}, " "},
-    {Parte::numeroFolha, textos::kRotuloNumeroFolha, "EnumeroFolha", 3, AoSair::preenche, textos::kZeroNumeroFolha,
+    {Parte::numeroFolha, textos::kRotuloNumeroFolha, 3, AoSair::preenche, textos::kZeroNumeroFolha,
      {}, {}, " "},
-    {Parte::numeroTermo, textos::kRotuloNumeroTermo, "EnumeroTermo", 7, AoSair::preenche, textos::kZeroNumeroTermo,
+    {Parte::numeroTermo, textos::kRotuloNumeroTermo, 7, AoSair::preenche, textos::kZeroNumeroTermo,
      {}, {}, " "},
 }};
 

@@ -9,8 +9,8 @@ Verificacao VerificaMatricula(std::string_view matricula, std::string_view digit
     if (ContaCaracteres(matricula) < kDigitosVerificados) return MatriculaCurta{textos::kPreenchaMatricula};
     auto esperado = CalculaDigitos(matricula, kDigitosVerificados);
     if (auto *falha = std::get_if<FalhaConversao>(&esperado)) return std::move(*falha);
-    if (std::get<std::string>(esperado) == digito) return ResultadoVerificacao{true, textos::kValido, kAzulValido};
-    return ResultadoVerificacao{false, textos::kNaoIdentificado, kMarrom};
+    if (std::get<std::string>(esperado) == digito) return ResultadoVerificacao{true, textos::kValido};
+    return ResultadoVerificacao{false, textos::kNaoIdentificado};
 }
 
 }  // namespace quilmera

@@ -12,28 +12,16 @@ namespace quilmera {
 
 inline constexpr std::size_t kDigitosVerificados = 30;
 
-struct Cor {
-    int vermelho = 0;
-    int verde = 0;
-    int azul = 0;
-    friend bool operator==(const Cor &, const Cor &) = default;
-};
-
-inline constexpr Cor kMarrom{128, 0, 0};
-inline constexpr Cor kAzulValido{0, 128, 255};
-
 // Fewer than 30 characters: the page asks for a complete number, then empties
 // both fields.
 struct MatriculaCurta {
     std::string_view mensagem;
 };
 
-// The check digits agree (valida) or not: the caption and colour the result
-// panel shows.
+// The check digits agree (valida) or not, with the verdict's caption.
 struct ResultadoVerificacao {
     bool valida = false;
     std::string_view legenda;
-    Cor cor;
 };
 
 using Verificacao = std::variant<MatriculaCurta, ResultadoVerificacao, FalhaConversao>;

@@ -98,18 +98,39 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNormaliza{"ano_out_of_range", Parte::anoRegistro, "99999999999", FalhaConversao{"99999999999"}}),
     [](const testing::TestParamInfo<CasoNormaliza> &info) { return std::string(info.param.nome); });
 
-TEST(TabelaDasPartesTest, FieldsWidthsAndFixedPartAreTheDesign) {
-    std::string campos;
-    std::size_t larguras = 0;
-    for (const auto &definicao : kPartes) {
-        campos += std::string(definicao.campo) + " ";
-        larguras = larguras * 10 + definicao.largura;
-    }
-    EXPECT_EQ(campos, "Ecns Eacervo EAtribuicao EanoRegistro EtipoLivro EnumeroLivro EnumeroFolha EnumeroTermo ");
-    EXPECT_EQ(larguras, 62241437u);
-    EXPECT_EQ(DefinicaoDe(Parte::atribuicao).fixo, "55");
-    EXPECT_FALSE(Editavel(DefinicaoDe(Parte::atribuicao)));
+struct CasoTabela {
+    const char *nome;
+    Parte parte;
+    std::size_t largura;
+    AoSair aoSair;
+    std::string_view fixo;
+};
+
+void PrintTo(const CasoTabela &caso, std::ostream *os) { *os << caso.nome; }
+
+class TabelaDasPartesTest : public testing::TestWithParam<CasoTabela> {};
+
+// In composition order: each row stands at its part's place.
+TEST_P(TabelaDasPartesTest, EachPartHasTheDesignsWidthLeaveRuleAndFixedText) {
+    const CasoTabela &caso = GetParam();
+    const DefinicaoParte &definicao = DefinicaoDe(caso.parte);
+    EXPECT_EQ(definicao.largura, caso.largura);
+    EXPECT_EQ(definicao.aoSair, caso.aoSair);
+    EXPECT_EQ(definicao.fixo, caso.fixo);
+    EXPECT_EQ(Editavel(definicao), caso.fixo.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Partes, TabelaDasPartesTest,
+    testing::Values(CasoTabela{"cns", Parte::cns, 6, AoSair::preenche, ""},
+                    CasoTabela{"acervo", Parte::acervo, 2, AoSair::preenche, ""},
+                    CasoTabela{"atribuicao", Parte::atribuicao, 2, AoSair::nada, "55"},
+                    CasoTabela{"ano_registro", Parte::anoRegistro, 4, AoSair::avisaLargura, ""},
+                    CasoTabela{"tipo_livro", Parte::tipoLivro, 1, AoSair::avisaLargura, ""},
+                    CasoTabela{"numero_livro", Parte::numeroLivro, 4, AoSair::preenche, ""},
+                    CasoTabela{"numero_folha", Parte::numeroFolha, 3, AoSair::preenche, ""},
+                    CasoTabela{"numero_termo", Parte::numeroTermo, 7, AoSair::preenche, ""}),
+    [](const testing::TestParamInfo<CasoTabela> &info) { return std::string(info.param.nome); });
 
 }  // namespace
 }  // namespace quilmera

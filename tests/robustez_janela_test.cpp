@@ -45,6 +45,11 @@ QStringList Conteudo(const QString &pasta) {
     return nomes;
 }
 
+// The window's field of a part, in the order of the part table.
+const char *CampoDaParte(const quilmera::DefinicaoParte &definicao) {
+    return kCamposDasPartes[static_cast<std::size_t>(definicao.parte)];
+}
+
 const QString kPromptInicial = "Clique em gerar número de matrícula";
 const QString kPromptAposLimpar = " Clique em gerar número de matrícula";
 
@@ -380,7 +385,7 @@ void RobustezJanelaTest::thousandsOfRandomActionsKeepTheDesignsInvariants() {
         estavaGerado = gerado;
         for (const quilmera::DefinicaoParte &definicao : quilmera::kPartes) {
             if (!quilmera::Editavel(definicao)) continue;
-            QVERIFY2(t->Campo(definicao.campo.data())->isEnabled() == !gerado, falha("fields locked apart").constData());
+            QVERIFY2(t->Campo(CampoDaParte(definicao))->isEnabled() == !gerado, falha("fields locked apart").constData());
         }
         QVERIFY2(t->Botao("Button3")->isEnabled() == gerado, falha("Limpar dados out of step").constData());
         QVERIFY2(t->Botao("Button2")->isEnabled() == gerado, falha("Copiar out of step").constData());
@@ -388,7 +393,7 @@ void RobustezJanelaTest::thousandsOfRandomActionsKeepTheDesignsInvariants() {
             QString esperado;
             QString composicao;
             for (const quilmera::DefinicaoParte &definicao : quilmera::kPartes) {
-                const QString texto = t->Campo(definicao.campo.data())->text();
+                const QString texto = t->Campo(CampoDaParte(definicao))->text();
                 esperado += Texto(definicao.separador) + texto;
                 composicao += texto;
             }
@@ -417,7 +422,7 @@ void RobustezJanelaTest::thousandsOfRandomActionsKeepTheDesignsInvariants() {
             if (agora == antes[nome] || nome == alvoDoUsuario) continue;
             const quilmera::DefinicaoParte *definicao = nullptr;
             for (const auto &d : quilmera::kPartes)
-                if (nome == Texto(d.campo)) definicao = &d;
+                if (nome == CampoDaParte(d)) definicao = &d;
             const bool preenchido = definicao && definicao->aoSair == quilmera::AoSair::preenche &&
                                     agora.size() == int(definicao->largura) && agora.endsWith(antes[nome]) &&
                                     agora.left(agora.size() - antes[nome].size()).count(u'0') ==

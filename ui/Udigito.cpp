@@ -31,7 +31,9 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
+#include <utility>
 
 using namespace quilmera;
 
@@ -79,20 +81,13 @@ void PreparaAplicacao() {
 }
 
 struct Fonte {
-    const char *controle;
     const char *familia;
     int altura;  // character height in pixels, at 96 dpi
     bool negrito;
 };
 
 // The window's own font, which every control without one of its own takes.
-constexpr Fonte kFonteDaJanela = {"TForm1", "MS Sans Serif", 11, false};
-
-constexpr Fonte kFontes[] = {
-    {"Label10", "Verdana", 29, true},      {"Label11", "Verdana", 21, false},
-    {"Label12", "MS Sans Serif", 11, true}, {"Panel6", "MS Sans Serif", 16, true},
-    {"GroupBox2", "MS Sans Serif", 11, true}, {"Label9", "MS Sans Serif", 16, true},
-};
+constexpr Fonte kFonteDaJanela = {"MS Sans Serif", 11, false};
 
 QFont FonteDe(const Fonte &fonte) {
     QFont f(QString::fromLatin1(fonte.familia));
@@ -104,36 +99,23 @@ QFont FonteDe(const Fonte &fonte) {
     return f;
 }
 
-struct Legenda {
-    const char *controle;
-    std::string_view texto;
+// The part fields and the labels above them, in the order of the part table.
+struct ControlesDaParte {
+    QLineEdit *Ui::TForm1::*campo;
+    QLabel *Ui::TForm1::*rotulo;
 };
-
-constexpr Legenda kLegendas[] = {
-    {"Label10", textos::kOrgao},
-    {"Label11", textos::kPrograma},
-    {"BitBtn3", textos::kSair},
-    {"Label12", textos::kMatricula},
-    {"BitBtn4", textos::kVerificar},
-    {"BitBtn2", textos::kIrParaGeracao},
-    {"GroupBox1", textos::kGlossario},
-    {"BitBtn1", textos::kValidarNumero},
-    {"Button1", textos::kGerarNumero},
-    {"Button2", textos::kCopiar},
-    {"GroupBox2", textos::kNumeroDaMatricula},
-    {"Label9", textos::kCliqueEmGerar},
-    {"Button3", textos::kLimparDados},
-    {"Button5", textos::kSair},
+constexpr ControlesDaParte kControlesDasPartes[] = {
+    {&Ui::TForm1::Ecns, &Ui::TForm1::Label1},         {&Ui::TForm1::Eacervo, &Ui::TForm1::Label2},
+    {&Ui::TForm1::EAtribuicao, &Ui::TForm1::Label3},  {&Ui::TForm1::EanoRegistro, &Ui::TForm1::Label4},
+    {&Ui::TForm1::EtipoLivro, &Ui::TForm1::Label8},   {&Ui::TForm1::EnumeroLivro, &Ui::TForm1::Label5},
+    {&Ui::TForm1::EnumeroFolha, &Ui::TForm1::Label6}, {&Ui::TForm1::EnumeroTermo, &Ui::TForm1::Label7},
 };
-
-// The label above each part field, in the order of the part table.
-constexpr const char *kRotulosDasPartes[kNumeroPartes] = {"Label1", "Label2", "Label3", "Label4",
-                                                          "Label8", "Label5", "Label6", "Label7"};
+static_assert(std::size(kControlesDasPartes) == kNumeroPartes, "a field and a label for every part");
 
 const QColor kBranco(255, 255, 255);
 const QColor kPreto(0, 0, 0);
-
-QColor CorQt(const quilmera::Cor &cor) { return QColor(cor.vermelho, cor.verde, cor.azul); }
+const QColor kMarrom(128, 0, 0);
+const QColor kAzulValido(0, 128, 255);  // the blue of "Válido."
 
 void PintaTexto(QWidget *controle, const QColor &cor) {
     QPalette paleta = controle->palette();
@@ -227,11 +209,30 @@ TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
     setWindowTitle(Texto(textos::kTituloJanela));
     move(172, 118);
 
-    for (const Fonte &fonte : kFontes) findChild<QWidget *>(fonte.controle)->setFont(FonteDe(fonte));
-    for (const Legenda &legenda : kLegendas) {
-        QWidget *controle = findChild<QWidget *>(legenda.controle);
-        controle->setProperty(qobject_cast<QGroupBox *>(controle) ? "title" : "text", Texto(legenda.texto));
-    }
+    const std::pair<QWidget *, Fonte> fontes[] = {
+        {ui->Label10, {"Verdana", 29, true}},        {ui->Label11, {"Verdana", 21, false}},
+        {ui->Label12, {"MS Sans Serif", 11, true}},   {ui->Panel6, {"MS Sans Serif", 16, true}},
+        {ui->GroupBox2, {"MS Sans Serif", 11, true}}, {ui->Label9, {"MS Sans Serif", 16, true}},
+    };
+    for (const auto &[controle, fonte] : fontes) controle->setFont(FonteDe(fonte));
+    const std::pair<QWidget *, std::string_view> legendas[] = {
+        {ui->Label10, textos::kOrgao},
+        {ui->Label11, textos::kPrograma},
+        {ui->BitBtn3, textos::kSair},
+        {ui->Label12, textos::kMatricula},
+        {ui->BitBtn4, textos::kVerificar},
+        {ui->BitBtn2, textos::kIrParaGeracao},
+        {ui->GroupBox1, textos::kGlossario},
+        {ui->BitBtn1, textos::kValidarNumero},
+        {ui->Button1, textos::kGerarNumero},
+        {ui->Button2, textos::kCopiar},
+        {ui->GroupBox2, textos::kNumeroDaMatricula},
+        {ui->Label9, textos::kCliqueEmGerar},
+        {ui->Button3, textos::kLimparDados},
+        {ui->Button5, textos::kSair},
+    };
+    for (const auto &[controle, texto] : legendas)
+        controle->setProperty(qobject_cast<QGroupBox *>(controle) ? "title" : "text", Texto(texto));
 
     // Every size of the icon, and the emblem at the screens' density: sharp everywhere.
     QIcon icone;
@@ -245,8 +246,8 @@ TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
     QPalette cabecalho = ui->Panel1->palette();
     cabecalho.setColor(QPalette::Window, kBranco);
     ui->Panel1->setPalette(cabecalho);
-    PintaTexto(ui->Label9, CorQt(kMarrom));
-    PintaTexto(ui->Panel6, CorQt(kMarrom));
+    PintaTexto(ui->Label9, kMarrom);
+    PintaTexto(ui->Panel6, kMarrom);
     PintaTexto(ui->BitBtn4, kPreto);
 
     QStringList glossario;
@@ -256,9 +257,10 @@ TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
     ui->Memo1->moveCursor(QTextCursor::Start);
 
     for (const DefinicaoParte &definicao : kPartes) {
-        auto *campo = findChild<QLineEdit *>(Texto(definicao.campo));
+        const ControlesDaParte &controles = kControlesDasPartes[static_cast<std::size_t>(definicao.parte)];
+        QLineEdit *campo = ui.get()->*controles.campo;
         campos_[static_cast<std::size_t>(definicao.parte)] = campo;
-        auto *rotulo = findChild<QLabel *>(kRotulosDasPartes[static_cast<std::size_t>(definicao.parte)]);
+        QLabel *rotulo = ui.get()->*controles.rotulo;
         PoeLegenda(rotulo, Texto(definicao.rotulo));
         rotulo->setBuddy(campo);  // a screen reader names the field after its label
         if (!Editavel(definicao)) {
@@ -334,7 +336,7 @@ void TForm1::BitBtn4Click() {
         },
         [this](const ResultadoVerificacao &resultado) {
             ui->Panel6->setVisible(true);
-            PintaTexto(ui->Panel6, CorQt(resultado.cor));
+            PintaTexto(ui->Panel6, resultado.valida ? kAzulValido : kMarrom);
             ui->Panel6->setText(Texto(resultado.legenda));
             Anuncia(ui->Panel6);
         });
@@ -344,9 +346,9 @@ void TForm1::BitBtn3Click() { close(); }
 
 void TForm1::Button5Click() { close(); }
 
-void TForm1::BitBtn1Click() { MostraPagina(QStringLiteral("validar")); }
+void TForm1::BitBtn1Click() { MostraPagina(ui->validar); }
 
-void TForm1::BitBtn2Click() { MostraPagina(QStringLiteral("principal")); }
+void TForm1::BitBtn2Click() { MostraPagina(ui->principal); }
 
 void TForm1::Button1Click() {
     std::array<std::string, kNumeroPartes> textosDosCampos;
@@ -471,8 +473,7 @@ bool TForm1::eventFilter(QObject *objeto, QEvent *evento) {
     return QWidget::eventFilter(objeto, evento);
 }
 
-void TForm1::MostraPagina(const QString &nome) {
-    QWidget *pagina = ui->Notebook1->findChild<QWidget *>(nome, Qt::FindDirectChildrenOnly);
+void TForm1::MostraPagina(QWidget *pagina) {
     QWidget *foco = focusWidget();
     const bool focoNoCaderno = foco && ui->Notebook1->isAncestorOf(foco);
     // QStackedWidget would hand the focus to the control last focused on the

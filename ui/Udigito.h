@@ -84,7 +84,7 @@ private:
     // Keeps the whole window on its screen: the design's position when it
     // fits, else moved up and left as little as needed (a small or scaled screen).
     void CabeNaTela();
-    void MostraPagina(const QString &nome);
+    void MostraPagina(QWidget *pagina);
     QWidget *PrimeiroFocavel(QWidget *pagina) const;
     std::optional<quilmera::Parte> ParteDoCampo(const QObject *objeto) const;
     QLineEdit *Campo(quilmera::Parte parte) const { return campos_[static_cast<std::size_t>(parte)]; }

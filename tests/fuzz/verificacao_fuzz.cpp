@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     const bool igual = std::get<std::string>(esperado) == digito;
     FUZZ_CHECK(veredito.valida == igual);
     if (igual) {
-        FUZZ_CHECK(veredito.legenda == quilmera::textos::kValido && veredito.cor == quilmera::kAzulValido);
+        FUZZ_CHECK(veredito.legenda == quilmera::textos::kValido);
     } else {
-        FUZZ_CHECK(veredito.legenda == quilmera::textos::kNaoIdentificado && veredito.cor == quilmera::kMarrom);
+        FUZZ_CHECK(veredito.legenda == quilmera::textos::kNaoIdentificado);
     }
     return 0;
 }
