@@ -1,10 +1,9 @@
-// The text helpers every rule shares: characters of a text, trimming, and the
-// integer conversion with the failure it reports.
-//
-// Texts are UTF-8. A character is one code point; a byte that does not start
-// a well-formed sequence counts as a character of its own, so any input has a
-// definite length and every character named in a failure is a piece of it.
+// The text helpers every rule shares: trimming, and the integer conversion
+// with the failure it reports. Texts are UTF-8, their characters as utf8.h
+// counts them.
 #pragma once
+
+#include "utf8.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,23 +21,6 @@ struct FalhaConversao {
     std::string texto() const;
     friend bool operator==(const FalhaConversao &, const FalhaConversao &) = default;
 };
-
-// Bytes taken by the character that starts at byte `inicio` of `texto` (at
-// least 1 while inicio lies inside the text). Digits and every other ASCII
-// character take one, without a call: the rules' hot loops see little else.
-std::size_t TamanhoDeCaractereNaoAscii(std::string_view texto, std::size_t inicio);
-inline std::size_t TamanhoDoCaractere(std::string_view texto, std::size_t inicio) {
-    return static_cast<unsigned char>(texto[inicio]) < 0x80 ? 1 : TamanhoDeCaractereNaoAscii(texto, inicio);
-}
-
-// Appends the UTF-8 bytes of a code point to `texto`.
-void AcrescentaUtf8(std::string &texto, char32_t ponto);
-
-// Number of characters of the text.
-std::size_t ContaCaracteres(std::string_view texto);
-
-// The first `n` characters of the text (all of it when it is shorter).
-std::string_view PrimeirosCaracteres(std::string_view texto, std::size_t n);
 
 // The text without the leading and trailing characters whose codes are 32 or less.
 std::string_view Aparado(std::string_view texto);

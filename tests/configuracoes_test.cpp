@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoIni{"windows_1252_value", "[ano_corrente]\nano=a\xE7\xE3o\x80\n", "ação€"},
         CasoIni{"nul_ends_the_value", std::string("[ano_corrente]\nano=20") + '\0' + "10\n", "20"},
         CasoIni{"long_value_cut", "[ano_corrente]\nano=" + kLonga + "\n", kLonga.substr(0, 2047)},
+        CasoIni{"long_utf8_value_cut_between_characters", "[ano_corrente]\nano=" + std::string(2046, '7') + "ç\n",
+                std::string(2046, '7')},
         CasoIni{"utf16_little_endian", Utf16(u"[ano_corrente]\r\nano=2020 ç\r\n", false), "2020 ç"},
         CasoIni{"utf16_big_endian", Utf16("[ano_corrente]\r\nano=2021\r\n", true), "2021"},
         CasoIni{"utf16_surrogate_pair", Utf16(u"[ano_corrente]\nano=\U0001F600\n", false), "\xF0\x9F\x98\x80"},
@@ -83,6 +85,20 @@ INSTANTIATE_TEST_SUITE_P(
         CasoIni{"ff_alone_then_section", "\xFF\n[ano_corrente]\nano=2024\n", "2024"},
         CasoIni{"fe_alone_then_section", "\xFE\n[ano_corrente]\nano=2023\n", "2023"}),
     [](const testing::TestParamInfo<CasoIni> &info) { return std::string(info.param.nome); });
+
+TEST(LeValoresIniTest, ReadsEverySettingInOneReadFromTheFirstSectionOfItsName) {
+    std::istringstream entrada("[outra]\nano=1\n[ano_corrente]\nmes=3\nano=2010\n[outra]\nmes=4\n[ano_corrente]\nmes=5\n");
+    const Pedido pedidos[] = {{"ano_corrente", "ano"}, {"outra", "ano"}, {"ano_corrente", "mes"}, {"outra", "mes"}};
+    EXPECT_EQ(LeValoresIni(entrada, pedidos),
+              (std::vector<std::optional<std::string>>{"2010", "1", "3", std::nullopt}));
+}
+
+TEST(LeConfiguracoesTest, TheYearComesFromAnoOfAnoCorrente) {
+    std::istringstream entrada("[ano_corrente]\nano=2026\n");
+    EXPECT_EQ(LeConfiguracoes(entrada).ano, "2026");
+    std::istringstream vazia("");
+    EXPECT_EQ(LeConfiguracoes(vazia).ano, std::nullopt);
+}
 
 struct CasoCaminho {
     const char *executavel;
@@ -122,18 +138,18 @@ TEST(LeValorIniLimitesTest, ReadsNoFurtherThanItsLimit) {
 }
 
 TEST_F(LeConfiguracaoTest, MissingFileDirectoryAndFifoGiveNothing) {
-    EXPECT_EQ(LeConfiguracao(pasta / "nenhum.ini", "ano_corrente", "ano"), std::nullopt);
+    EXPECT_EQ(LeConfiguracoes(pasta / "nenhum.ini").ano, std::nullopt);
     std::filesystem::create_directory(pasta / "pasta.ini");
-    EXPECT_EQ(LeConfiguracao(pasta / "pasta.ini", "ano_corrente", "ano"), std::nullopt);
+    EXPECT_EQ(LeConfiguracoes(pasta / "pasta.ini").ano, std::nullopt);
     ASSERT_EQ(mkfifo((pasta / "fila.ini").c_str(), 0600), 0);
     // Opening a FIFO with no writer would block: it must not be opened at all.
-    EXPECT_EQ(LeConfiguracao(pasta / "fila.ini", "ano_corrente", "ano"), std::nullopt);
+    EXPECT_EQ(LeConfiguracoes(pasta / "fila.ini").ano, std::nullopt);
 }
 
 TEST_F(LeConfiguracaoTest, ReadsARegularFileAndLeavesItAsItWas) {
     const std::string conteudo = "[ano_corrente]\r\nano=2010\r\n";
     std::ofstream(pasta / "Quilmera.ini", std::ios::binary) << conteudo;
-    EXPECT_EQ(LeConfiguracao(pasta / "Quilmera.ini", "ano_corrente", "ano"), "2010");
+    EXPECT_EQ(LeConfiguracoes(pasta / "Quilmera.ini").ano, "2010");
     std::ifstream lido(pasta / "Quilmera.ini", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lido), {}), conteudo);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta), {}), 1);

@@ -14,6 +14,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
@@ -321,8 +322,10 @@ void TForm1::MostraFalha(const FalhaConversao &falha) {
 }
 
 void TForm1::FormCreate() {
-    const std::optional<std::string> ano =
-        LeConfiguracao(CaminhoDasConfiguracoes(Regra(caminhoExecutavel_)), "ano_corrente", "ano");
+    // The path goes to the file system as the system's bytes, not as UTF-8 by hand.
+    const Configuracoes configuracoes =
+        LeConfiguracoes(CaminhoDasConfiguracoes(QFile::encodeName(caminhoExecutavel_).toStdString()));
+    const std::optional<std::string> &ano = configuracoes.ano;
     LimiteDeComprimento::PoeTexto(Campo(Parte::anoRegistro), ano ? Texto(*ano) : QString());
 }
 

@@ -1,10 +1,11 @@
 #include "configuracoes.h"
 
-#include "conversao.h"
+#include "utf8.h"
 
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -53,8 +54,14 @@ std::string Valor(std::string_view bruto) {
     bruto = SemBrancos(bruto);
     if (bruto.size() >= 2 && (bruto.front() == '"' || bruto.front() == '\'') && bruto.back() == bruto.front())
         bruto = bruto.substr(1, bruto.size() - 2);
-    bruto = bruto.substr(0, kMaiorValor);
-    return Utf8Valido(bruto) ? std::string(bruto) : DeWindows1252(bruto);
+    const bool utf8 = Utf8Valido(bruto);
+    if (bruto.size() > kMaiorValor) {
+        // A UTF-8 value is cut between characters, never inside one.
+        std::size_t fim = kMaiorValor;
+        while (utf8 && fim > 0 && (static_cast<unsigned char>(bruto[fim]) & 0xC0) == 0x80) --fim;
+        bruto = bruto.substr(0, fim);
+    }
+    return utf8 ? std::string(bruto) : DeWindows1252(bruto);
 }
 
 // Reads the file byte by byte, or, after a UTF-16 byte-order mark (as
@@ -149,35 +156,62 @@ std::filesystem::path CaminhoDasConfiguracoes(const std::filesystem::path &execu
     return configuracoes;
 }
 
-std::optional<std::string> LeValorIni(std::istream &entrada, std::string_view secao, std::string_view chave) {
-    enum { antes, dentro, depois } onde = antes;
+std::vector<std::optional<std::string>> LeValoresIni(std::istream &entrada, std::span<const Pedido> pedidos) {
+    // Each setting is read from the first section of its name: before it,
+    // inside it, or past it (a later section of that name does not count).
+    enum Onde { antes, dentro, depois };
+    std::vector<std::optional<std::string>> valores(pedidos.size());
+    std::vector<Onde> onde(pedidos.size(), antes);
+    const auto faltam = [&] {
+        for (std::size_t i = 0; i < pedidos.size(); ++i)
+            if (onde[i] != depois && !valores[i]) return true;
+        return false;
+    };
     std::streambuf *arquivo = entrada.rdbuf();
-    if (!arquivo) return std::nullopt;
+    if (!arquivo) return valores;
     Fonte fonte(*arquivo, kMaiorArquivo);
     std::string linha;
-    for (bool primeira = true; onde != depois && LeLinha(fonte, linha); primeira = false) {
+    for (bool primeira = true; faltam() && LeLinha(fonte, linha); primeira = false) {
         std::string_view texto = linha;
         if (primeira && texto.substr(0, 3) == "\xEF\xBB\xBF") texto.remove_prefix(3);
         texto = SemBrancos(texto);
         if (texto.empty() || texto.front() == ';') continue;
         if (texto.front() == '[') {
             const std::string_view nome = SemBrancos(texto.substr(1, texto.find(']') - 1));
-            if (onde == dentro) onde = depois;
-            else if (IguaisSemCaixa(nome, secao)) onde = dentro;
+            for (std::size_t i = 0; i < pedidos.size(); ++i) {
+                if (onde[i] == dentro) onde[i] = depois;
+                else if (onde[i] == antes && IguaisSemCaixa(nome, pedidos[i].secao)) onde[i] = dentro;
+            }
             continue;
         }
         const std::size_t igual = texto.find('=');
-        if (onde != dentro || igual == std::string_view::npos) continue;
-        if (IguaisSemCaixa(SemBrancos(texto.substr(0, igual)), chave)) return Valor(texto.substr(igual + 1));
+        if (igual == std::string_view::npos) continue;
+        const std::string_view chave = SemBrancos(texto.substr(0, igual));
+        for (std::size_t i = 0; i < pedidos.size(); ++i)
+            if (onde[i] == dentro && !valores[i] && IguaisSemCaixa(chave, pedidos[i].chave))
+                valores[i] = Valor(texto.substr(igual + 1));
     }
-    return std::nullopt;
+    return valores;
 }
 
-std::optional<std::string> LeConfiguracao(const std::filesystem::path &arquivo, std::string_view secao,
-                                          std::string_view chave) {
+std::optional<std::string> LeValorIni(std::istream &entrada, std::string_view secao, std::string_view chave) {
+    const Pedido pedido{secao, chave};
+    return std::move(LeValoresIni(entrada, std::span(&pedido, 1)).front());
+}
+
+Configuracoes LeConfiguracoes(std::istream &entrada) {
+    std::array<Pedido, std::size(kChaves)> pedidos;
+    for (std::size_t i = 0; i < pedidos.size(); ++i) pedidos[i] = {kChaves[i].secao, kChaves[i].chave};
+    std::vector<std::optional<std::string>> valores = LeValoresIni(entrada, pedidos);
+    Configuracoes lidas;
+    for (std::size_t i = 0; i < pedidos.size(); ++i) lidas.*kChaves[i].valor = std::move(valores[i]);
+    return lidas;
+}
+
+Configuracoes LeConfiguracoes(const std::filesystem::path &arquivo) {
     std::error_code erro;
-    if (!std::filesystem::is_regular_file(arquivo, erro)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(arquivo, erro)) return {};
     std::ifstream entrada(arquivo, std::ios::binary);
-    if (!entrada) return std::nullopt;
-    return LeValorIni(entrada, secao, chave);
+    if (!entrada) return {};
+    return LeConfiguracoes(entrada);
 }

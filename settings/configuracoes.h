@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <istream>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Longest value read, in bytes; a longer one is cut there.
 inline constexpr std::size_t kMaiorValor = 2047;
@@ -25,12 +27,36 @@ inline constexpr std::size_t kMaiorArquivo = 64 * 1024 * 1024;
 // ".ini" appended to a file name without one.
 std::filesystem::path CaminhoDasConfiguracoes(const std::filesystem::path &executavel);
 
-// The value of `chave` in the first section named `secao`, as UTF-8 (bytes
-// that are not UTF-8 are read as Windows-1252), or nothing when the section or
-// the key is missing.
+// A value asked of the file: its section and key.
+struct Pedido {
+    std::string_view secao;
+    std::string_view chave;
+};
+
+// In one read of the file, the value of each `chave` in the first section
+// named `secao`, as UTF-8 (bytes that are not UTF-8 are read as
+// Windows-1252), or nothing when the section or the key is missing.
+std::vector<std::optional<std::string>> LeValoresIni(std::istream &entrada, std::span<const Pedido> pedidos);
+// The same for one value.
 std::optional<std::string> LeValorIni(std::istream &entrada, std::string_view secao, std::string_view chave);
 
-// The same, read from a file; nothing when it is missing, is no regular file
-// (a directory, a FIFO) or cannot be read.
-std::optional<std::string> LeConfiguracao(const std::filesystem::path &arquivo, std::string_view secao,
-                                          std::string_view chave);
+// What the program reads from its settings file.
+struct Configuracoes {
+    std::optional<std::string> ano;  // the generation page's default year
+};
+
+// One row a setting: where it stands in the file and where it goes. A new
+// setting is one more row here and one more member above.
+struct Chave {
+    std::string_view secao;
+    std::string_view chave;
+    std::optional<std::string> Configuracoes::*valor;
+};
+inline constexpr Chave kChaves[] = {
+    {"ano_corrente", "ano", &Configuracoes::ano},
+};
+
+// Every setting of kChaves, read once; all missing when the file is missing,
+// is no regular file (a directory, a FIFO) or cannot be read.
+Configuracoes LeConfiguracoes(std::istream &entrada);
+Configuracoes LeConfiguracoes(const std::filesystem::path &arquivo);

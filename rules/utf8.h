@@ -1,0 +1,32 @@
+// Characters of UTF-8 text, as the rules and the settings-file reader count
+// them.
+//
+// A character is one code point; a byte that does not start a well-formed
+// sequence counts as a character of its own, so any input has a definite
+// length and every character named in a failure is a piece of it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quilmera {
+
+// Bytes taken by the character that starts at byte `inicio` of `texto` (at
+// least 1 while inicio lies inside the text). Digits and every other ASCII
+// character take one, without a call: the rules' hot loops see little else.
+std::size_t TamanhoDeCaractereNaoAscii(std::string_view texto, std::size_t inicio);
+inline std::size_t TamanhoDoCaractere(std::string_view texto, std::size_t inicio) {
+    return static_cast<unsigned char>(texto[inicio]) < 0x80 ? 1 : TamanhoDeCaractereNaoAscii(texto, inicio);
+}
+
+// Appends the UTF-8 bytes of a code point to `texto`.
+void AcrescentaUtf8(std::string &texto, char32_t ponto);
+
+// Number of characters of the text.
+std::size_t ContaCaracteres(std::string_view texto);
+
+// The first `n` characters of the text (all of it when it is shorter).
+std::string_view PrimeirosCaracteres(std::string_view texto, std::size_t n);
+
+}  // namespace quilmera
