@@ -25,7 +25,6 @@ enum class AoSair {
 
 struct DefinicaoParte {
     Parte parte;
-    std::string_view rotulo;           // the label's caption
     std::size_t largura;               // digits in the number; the field's length limit
     AoSair aoSair;
     std::string_view mensagemZero;     // empty or zero value
@@ -35,18 +34,18 @@ struct DefinicaoParte {
 };
 
 inline constexpr std::array<DefinicaoParte, 8> kPartes{{
-    {Parte::cns, textos::kRotuloCns, 6, AoSair::preenche, textos::kZeroCns, {}, {}, ""},
-    {Parte::acervo, textos::kRotuloAcervo, 2, AoSair::preenche, textos::kZeroAcervo, {}, {}, ""},
-    {Parte::atribuicao, textos::kRotuloAtribuicao, 2, AoSair::nada, {}, {}, textos::kAtribuicaoFixa, ""},
-    {Parte::anoRegistro, textos::kRotuloAnoRegistro, 4, AoSair::avisaLargura,
+    {Parte::cns, 6, AoSair::preenche, textos::kZeroCns, {}, {}, ""},
+    {Parte::acervo, 2, AoSair::preenche, textos::kZeroAcervo, {}, {}, ""},
+    {Parte::atribuicao, 2, AoSair::nada, {}, {}, textos::kAtribuicaoFixa, ""},
+    {Parte::anoRegistro, 4, AoSair::avisaLargura,
      textos::kZeroAnoRegistro, textos::kLarguraAnoRegistro, {}, " "},
-    {Parte::tipoLivro, textos::kRotuloTipoLivro, 1, AoSair::avisaLargura, textos::kZeroTipoLivro,
+    {Parte::tipoLivro, 1, AoSair::avisaLargura, textos::kZeroTipoLivro,
      textos::kLarguraTipoLivro, {}, " "},
-    {Parte::numeroLivro, textos::kRotuloNumeroLivro, 4, AoSair::preenche, textos::kZeroNumeroLivro,
+    {Parte::numeroLivro, 4, AoSair::preenche, textos::kZeroNumeroLivro,
      {}, {}, " "},
-    {Parte::numeroFolha, textos::kRotuloNumeroFolha, 3, AoSair::preenche, textos::kZeroNumeroFolha,
+    {Parte::numeroFolha, 3, AoSair::preenche, textos::kZeroNumeroFolha,
      {}, {}, " "},
-    {Parte::numeroTermo, textos::kRotuloNumeroTermo, 7, AoSair::preenche, textos::kZeroNumeroTermo,
+    {Parte::numeroTermo, 7, AoSair::preenche, textos::kZeroNumeroTermo,
      {}, {}, " "},
 }};
 

@@ -1,55 +1,24 @@
-// Every text the program shows, in one place: the window's captions, the
-// messages of its boxes and the outcomes of the rules. They are the program's
-// own words and must reach the screen exactly as written here, blanks and all.
+// Every text the rules return, in one place: the messages drawn by a part, a
+// generation or a verification, the verdicts, and the failure's template.
+// They are the program's own words and must reach the screen exactly as
+// written here, blanks and all. The window's captions live in its form.
 #pragma once
 
 #include <string_view>
 
 namespace quilmera::textos {
 
-// Header and frame.
-inline constexpr std::string_view kTituloJanela = "Quilmera";
-inline constexpr std::string_view kOrgao = "Orvendal";
-inline constexpr std::string_view kPrograma = "Quilmera";
-
-// Verification page.
-inline constexpr std::string_view kSair = "Sair";
-inline constexpr std::string_view kMatricula = "Matrícula";
-inline constexpr std::string_view kVerificar = "Verificar";
+// Verification.
 inline constexpr std::string_view kValido = "Válido.";
 inline constexpr std::string_view kNaoIdentificado = "Não identificado.";
 inline constexpr std::string_view kPreenchaMatricula = "Preencha a matrícula corretamente";
-inline constexpr std::string_view kIrParaGeracao = "Gerar número de matrícula";
-// What a screen reader calls the field of the two check digits.
-inline constexpr std::string_view kNomeDigitoVerificador = "Dígitos verificadores";
 
-// Generation page.
-inline constexpr std::string_view kGlossario = "Glossário";
-inline constexpr std::string_view kLinhaGlossario = "Glossário do sistema";
-inline constexpr int kLinhasGlossario = 20;
-inline constexpr std::string_view kValidarNumero = "Validar número de matrícula";
-inline constexpr std::string_view kGerarNumero = "Gerar número de matrícula";
-inline constexpr std::string_view kCopiar = "Copiar para área de transferência";
-inline constexpr std::string_view kNumeroDaMatricula = " Número da Matrícula ";
-inline constexpr std::string_view kCliqueEmGerar = "Clique em gerar número de matrícula";
-// After "Limpar dados" the prompt comes back with a leading blank.
-inline constexpr std::string_view kCliqueEmGerarAposLimpar = " Clique em gerar número de matrícula";
-inline constexpr std::string_view kLimparDados = "Limpar dados";
-inline constexpr std::string_view kCopiadaInicio = "Matrícula: ";
-inline constexpr std::string_view kCopiadaFim = " copiada para a área de tranferência";
+// Generation.
 inline constexpr std::string_view kGerador = "Gerador de matrícula.";
 inline constexpr std::string_view kTodosOsCampos = "Todos os campos devem ser preenchidos.";
 inline constexpr std::string_view kPreenchaMaximo = "Preencha até o número máximo.";
 
-// The part fields: label captions, then the messages drawn on leaving a field.
-inline constexpr std::string_view kRotuloCns = "Identificação da Serventia (CNS)";
-inline constexpr std::string_view kRotuloAcervo = "Acervo";
-inline constexpr std::string_view kRotuloAtribuicao = "Atribuição";
-inline constexpr std::string_view kRotuloAnoRegistro = "Ano do registro";
-inline constexpr std::string_view kRotuloTipoLivro = "Tipo do livro";
-inline constexpr std::string_view kRotuloNumeroLivro = "Número do livro";
-inline constexpr std::string_view kRotuloNumeroFolha = "Número da folha";
-inline constexpr std::string_view kRotuloNumeroTermo = "Número do termo";
+// The part fields: the fixed part, then the messages drawn on leaving a field.
 inline constexpr std::string_view kAtribuicaoFixa = "55";
 
 inline constexpr std::string_view kZeroCns = "Preencha o campo Identificação da serventia corretamente.";

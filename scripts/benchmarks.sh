@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/prepara.sh"
 execucoes="${1:-15}"
 [[ "$execucoes" =~ ^[0-9]+$ ]] && [ "$execucoes" -ge 1 ] || falha "usage: scripts/benchmarks.sh [runs]"
 medidas="$raiz/build-bench"
-constroi "$medidas" -DCMAKE_BUILD_TYPE=Release -DQUILMERA_TESTS=OFF -DQUILMERA_BENCHMARKS=ON
+constroi "$medidas" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUILMERA_BENCHMARKS=ON
 b="$medidas/tests/benchmarks"
 relatorio="$medidas/relatorio"
 mkdir -p "$relatorio"

@@ -7,7 +7,7 @@ raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 pasta="${1:-$raiz/build-package}"
 
 cmake -S "$raiz" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DQUILMERA_TESTS=OFF >/dev/null
+    -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$pasta" --parallel >/dev/null
 (cd "$pasta" && cpack -G DEB >/dev/null)
 ls "$pasta"/quilmera_*.deb

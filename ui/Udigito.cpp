@@ -4,6 +4,7 @@
 #include "configuracoes.h"
 #include "geracao.h"
 #include "limite.h"
+#include "mensagens.h"
 #include "ponte.h"
 #include "textos.h"
 #include "ui_Udigito.h"
@@ -33,15 +34,9 @@
 
 #include <algorithm>
 #include <iterator>
-#include <mutex>
 #include <utility>
 
 using namespace quilmera;
-
-// The pictures are compiled into a static library, whose resource
-// initialiser the linker would otherwise drop. Q_INIT_RESOURCE must stand
-// outside every namespace.
-static void IniciaRecursos() { Q_INIT_RESOURCE(quilmera); }
 
 namespace {
 
@@ -60,44 +55,36 @@ QAccessibleInterface *AcessivelDaJanela(const QString &classe, QObject *objeto) 
     return nullptr;
 }
 
-// Once per process, before the first window: the compiled-in pictures, the
-// fonts, Qt's own texts and the window's accessible role. The design's fonts
-// are Windows fonts; Debian's fonts-liberation and fonts-dejavu-core stand
-// in for them (DejaVu Sans is as wide as Verdana; Liberation Sans, set 5%
-// tighter, as wide as MS Sans Serif, so that the design's captions fit their
-// buttons). The window is Portuguese whatever the locale, and so are the
-// texts Qt draws in it (a field's context menu): Debian's
-// qt6-translations-l10n has them.
+// When the application starts, before the first window: the fonts, Qt's own
+// texts and the window's accessible role. The design's fonts are Windows
+// fonts; Debian's fonts-liberation and fonts-dejavu-core stand in for them
+// (DejaVu Sans is as wide as Verdana; Liberation Sans, set 5% tighter, as
+// wide as MS Sans Serif, so that the design's captions fit their buttons).
+// The window is Portuguese whatever the locale, and so are the texts Qt
+// draws in it (a field's context menu): Debian's qt6-translations-l10n has
+// them.
 void PreparaAplicacao() {
-    static std::once_flag feito;
-    std::call_once(feito, [] {
-        IniciaRecursos();
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-        auto *traducao = new QTranslator(qApp);
-        if (traducao->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(traducao);
-        QAccessible::installFactory(AcessivelDaJanela);
-    });
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    auto *traducao = new QTranslator(QCoreApplication::instance());
+    if (traducao->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traducao);
+    QAccessible::installFactory(AcessivelDaJanela);
 }
 
-struct Fonte {
-    const char *familia;
-    int altura;  // character height in pixels, at 96 dpi
-    bool negrito;
-};
+}  // namespace
 
-// The window's own font, which every control without one of its own takes.
-constexpr Fonte kFonteDaJanela = {"MS Sans Serif", 11, false};
+Q_COREAPP_STARTUP_FUNCTION(PreparaAplicacao)
 
-QFont FonteDe(const Fonte &fonte) {
-    QFont f(QString::fromLatin1(fonte.familia));
-    f.setPixelSize(fonte.altura);
-    f.setBold(fonte.negrito);
-    // Each font has its spacing set, so that none takes the window's: only
-    // the MS Sans Serif stand-in is narrowed.
-    f.setLetterSpacing(QFont::PercentageSpacing, f.family() == QLatin1String("MS Sans Serif") ? 95 : 100);
-    return f;
+namespace {
+
+// A font of the form as the design draws it: at its pixel size (the form's
+// points at 96 dpi) and with its own spacing, so that none takes the
+// window's: only the MS Sans Serif stand-in is narrowed.
+QFont FonteDoDesenho(QFont fonte) {
+    if (fonte.pointSizeF() > 0) fonte.setPixelSize(qRound(fonte.pointSizeF() * 96 / 72));
+    fonte.setLetterSpacing(QFont::PercentageSpacing, fonte.family() == QLatin1String("MS Sans Serif") ? 95 : 100);
+    return fonte;
 }
 
 // The part fields and the labels above them, in the order of the part table.
@@ -113,8 +100,6 @@ constexpr ControlesDaParte kControlesDasPartes[] = {
 };
 static_assert(std::size(kControlesDasPartes) == kNumeroPartes, "a field and a label for every part");
 
-const QColor kBranco(255, 255, 255);
-const QColor kPreto(0, 0, 0);
 const QColor kMarrom(128, 0, 0);
 const QColor kAzulValido(0, 128, 255);  // the blue of "Válido."
 
@@ -200,40 +185,16 @@ std::optional<char32_t> CaractereDaTecla(const QKeyEvent &tecla) {
 TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), caminhoExecutavel_(caminhoExecutavel),
       titulo_(TituloAplicacao(caminhoExecutavel)) {
-    PreparaAplicacao();
-    // Set before the controls exist, so that they are born with it rather
-    // than each resolving it again when it changes.
-    setFont(FonteDe(kFonteDaJanela));
     ui->setupUi(this);
+    // The form's fonts are the design's, given in points at 96 dpi since uic
+    // knows no pixel sizes; each is drawn at the design's pixel size with its
+    // stand-in's spacing.
+    for (QWidget *controle : findChildren<QWidget *>())
+        if (controle->testAttribute(Qt::WA_SetFont)) controle->setFont(FonteDoDesenho(controle->font()));
+    setFont(FonteDoDesenho(font()));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(Texto(textos::kTituloJanela));
     move(172, 118);
-
-    const std::pair<QWidget *, Fonte> fontes[] = {
-        {ui->Label10, {"Verdana", 29, true}},        {ui->Label11, {"Verdana", 21, false}},
-        {ui->Label12, {"MS Sans Serif", 11, true}},   {ui->Panel6, {"MS Sans Serif", 16, true}},
-        {ui->GroupBox2, {"MS Sans Serif", 11, true}}, {ui->Label9, {"MS Sans Serif", 16, true}},
-    };
-    for (const auto &[controle, fonte] : fontes) controle->setFont(FonteDe(fonte));
-    const std::pair<QWidget *, std::string_view> legendas[] = {
-        {ui->Label10, textos::kOrgao},
-        {ui->Label11, textos::kPrograma},
-        {ui->BitBtn3, textos::kSair},
-        {ui->Label12, textos::kMatricula},
-        {ui->BitBtn4, textos::kVerificar},
-        {ui->BitBtn2, textos::kIrParaGeracao},
-        {ui->GroupBox1, textos::kGlossario},
-        {ui->BitBtn1, textos::kValidarNumero},
-        {ui->Button1, textos::kGerarNumero},
-        {ui->Button2, textos::kCopiar},
-        {ui->GroupBox2, textos::kNumeroDaMatricula},
-        {ui->Label9, textos::kCliqueEmGerar},
-        {ui->Button3, textos::kLimparDados},
-        {ui->Button5, textos::kSair},
-    };
-    for (const auto &[controle, texto] : legendas)
-        controle->setProperty(qobject_cast<QGroupBox *>(controle) ? "title" : "text", Texto(texto));
 
     // Every size of the icon, and the emblem at the screens' density: sharp everywhere.
     QIcon icone;
@@ -244,15 +205,8 @@ TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
     // file named @2x carries its density).
     if (qApp->devicePixelRatio() > 1) ui->Image1->setPixmap(QPixmap(QStringLiteral(":/quilmera/emblema@2x.jpg")));
 
-    QPalette cabecalho = ui->Panel1->palette();
-    cabecalho.setColor(QPalette::Window, kBranco);
-    ui->Panel1->setPalette(cabecalho);
-    PintaTexto(ui->Label9, kMarrom);
-    PintaTexto(ui->Panel6, kMarrom);
-    PintaTexto(ui->BitBtn4, kPreto);
-
     QStringList glossario;
-    for (int i = 0; i < textos::kLinhasGlossario; ++i) glossario << Texto(textos::kLinhaGlossario);
+    for (int i = 0; i < mensagens::kLinhasGlossario; ++i) glossario << Texto(mensagens::kLinhaGlossario);
     glossario << QString();
     ui->Memo1->setPlainText(glossario.join(u'\n'));
     ui->Memo1->moveCursor(QTextCursor::Start);
@@ -261,22 +215,14 @@ TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
         const ControlesDaParte &controles = kControlesDasPartes[static_cast<std::size_t>(definicao.parte)];
         QLineEdit *campo = ui.get()->*controles.campo;
         campos_[static_cast<std::size_t>(definicao.parte)] = campo;
-        QLabel *rotulo = ui.get()->*controles.rotulo;
-        PoeLegenda(rotulo, Texto(definicao.rotulo));
-        rotulo->setBuddy(campo);  // a screen reader names the field after its label
-        if (!Editavel(definicao)) {
-            campo->setText(Texto(definicao.fixo));
-            continue;
-        }
+        (ui.get()->*controles.rotulo)->adjustSize();  // a label sizes itself to its caption
+        if (!Editavel(definicao)) continue;
         new LimiteDeComprimento(campo, static_cast<int>(definicao.largura));
         // Digits come from the keyboard only; an input method could commit
         // other characters without a key event.
         campo->setAttribute(Qt::WA_InputMethodEnabled, false);
         campo->installEventFilter(this);
     }
-    ui->Label12->setBuddy(ui->EvMatricula);
-    ui->EvDigitoVerificador->setAccessibleName(Texto(textos::kNomeDigitoVerificador));
-    ui->Memo1->setAccessibleName(Texto(textos::kGlossario));
     new LimiteDeComprimento(ui->EvMatricula, static_cast<int>(kDigitosVerificados));
     new LimiteDeComprimento(ui->EvDigitoVerificador, 2);
     ui->EvMatricula->installEventFilter(this);
@@ -375,14 +321,14 @@ void TForm1::Button1Click() {
 void TForm1::Button2Click() {
     const QString matricula = ui->Label9->text();
     QGuiApplication::clipboard()->setText(matricula);
-    Informa(Texto(textos::kCopiadaInicio) + matricula + Texto(textos::kCopiadaFim));
+    Informa(Texto(mensagens::kCopiadaInicio) + matricula + Texto(mensagens::kCopiadaFim));
 }
 
 void TForm1::Button3Click() {
     PoeCampos(true);
     for (const DefinicaoParte &definicao : kPartes)
         if (Editavel(definicao)) Campo(definicao.parte)->clear();
-    PoeLegenda(ui->Label9, Texto(textos::kCliqueEmGerarAposLimpar));
+    PoeLegenda(ui->Label9, Texto(mensagens::kCliqueEmGerarAposLimpar));
     Anuncia(ui->Label9);
     Campo(Parte::cns)->setFocus(Qt::OtherFocusReason);
     ui->Button3->setEnabled(false);
