@@ -101,9 +101,12 @@ TEST(LeConfiguracoesTest, TheYearComesFromAnoOfAnoCorrente) {
 }
 
 struct CasoCaminho {
+    const char *nome;
     const char *executavel;
     const char *configuracoes;
 };
+
+void PrintTo(const CasoCaminho &caso, std::ostream *os) { *os << caso.nome; }
 
 class CaminhoDasConfiguracoesTest : public testing::TestWithParam<CasoCaminho> {};
 
@@ -112,10 +115,12 @@ TEST_P(CaminhoDasConfiguracoesTest, ReplacesTheFileNamesExtension) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Caminhos, CaminhoDasConfiguracoesTest,
-                         testing::Values(CasoCaminho{"/usr/bin/Quilmera", "/usr/bin/Quilmera.ini"},
-                                         CasoCaminho{"/opt/q/QUILMERA.EXE", "/opt/q/QUILMERA.ini"},
-                                         CasoCaminho{"/opt/v1.2/Quilmera", "/opt/v1.2/Quilmera.ini"},
-                                         CasoCaminho{"/opt/q/Quilmera.v2.bin", "/opt/q/Quilmera.v2.ini"}));
+                         testing::Values(CasoCaminho{"no_extension", "/usr/bin/Quilmera", "/usr/bin/Quilmera.ini"},
+                                         CasoCaminho{"windows_name", "/opt/q/QUILMERA.EXE", "/opt/q/QUILMERA.ini"},
+                                         CasoCaminho{"dot_in_folder", "/opt/v1.2/Quilmera", "/opt/v1.2/Quilmera.ini"},
+                                         CasoCaminho{"last_extension_only", "/opt/q/Quilmera.v2.bin",
+                                                     "/opt/q/Quilmera.v2.ini"}),
+                         [](const testing::TestParamInfo<CasoCaminho> &info) { return std::string(info.param.nome); });
 
 class LeConfiguracaoTest : public testing::Test {
 protected:

@@ -12,12 +12,6 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
-namespace {
-
-const char *const kEditaveis[] = {"Ecns", "Eacervo", "EanoRegistro", "EtipoLivro",
-                                  "EnumeroLivro", "EnumeroFolha", "EnumeroTermo"};
-
-}  // namespace
 
 class GeracaoJanelaTest : public TesteDaJanela {
     Q_OBJECT
@@ -251,13 +245,13 @@ private slots:
         QFETCH(QString, depois);
         VaiParaGeracao();
         QGuiApplication::clipboard()->setText("99");
-        const int larguras[] = {6, 2, 4, 1, 4, 3, 7};
-        for (int i = 0; i < 7; ++i) {
-            QLineEdit *campo = t->Campo(kEditaveis[i]);
+        for (const desenho::Parte &parte : desenho::kPartes) {
+            if (!parte.editavel) continue;
+            QLineEdit *campo = t->Campo(parte.campo);
             campo->setFocus();
             QTest::keyClicks(campo, "1");
             QTest::keyClick(campo, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
-            QCOMPARE(campo->text(), depois.left(larguras[i]));
+            QCOMPARE(campo->text(), depois.left(int(parte.largura)));
             QCOMPARE(QGuiApplication::clipboard()->text(), QString("99"));
         }
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Udigito.h"
+#include "desenho.h"
 
 #include <QApplication>
 #include <QFile>
@@ -39,10 +40,26 @@ public:
         relogio_.start();
     }
 
-    // Runs the action and gives every box it opened, in order.
+    // Forgets every box read before: each test starts with a clean reader.
+    void Reinicia() {
+        lidas.clear();
+        vistas_.clear();
+        ilegiveis_.clear();
+        janela_.clear();
+    }
+
+    // Runs the action and gives every box it opened, in order. A modal
+    // window that is no message box, or a box that stays open once its
+    // "OK" was clicked, fails the test at once.
     QList<CaixaLida> Durante(const std::function<void()> &acao) {
         lidas.clear();
         acao();
+        if (!ilegiveis_.isEmpty())
+            QTest::qFail(qPrintable("a modal window the reader cannot read: " + ilegiveis_.join(", ")), __FILE__,
+                         __LINE__);
+        for (const QPointer<QMessageBox> &caixa : std::as_const(vistas_))
+            if (caixa && caixa->isVisible() && !QTest::qWaitFor([&] { return !caixa || !caixa->isVisible(); }, 1000))
+                QTest::qFail(qPrintable("a box stayed open after its OK: " + caixa->text()), __FILE__, __LINE__);
         // A window manager hands the activation back to the window when a box
         // closes; the offscreen platform has none, so the reader does it.
         if (!lidas.isEmpty() && !QApplication::activeWindow() && janela_) {
@@ -57,7 +74,13 @@ public:
 
 private:
     void Le() {
-        auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *caixa = qobject_cast<QMessageBox *>(modal);
+        if (modal && !caixa && modal->isVisible()) {
+            ilegiveis_ << QString::fromLatin1(modal->metaObject()->className()) + " \"" + modal->windowTitle() + "\"";
+            modal->close();
+            return;
+        }
         if (!caixa || !caixa->isVisible() || vistas_.contains(caixa)) return;
         vistas_ << caixa;
         CaixaLida lida{caixa->windowTitle(), caixa->text(), caixa->icon(), {}, {}, {}, 0};
@@ -76,17 +99,27 @@ private:
 
     QTimer relogio_;
     QList<QPointer<QMessageBox>> vistas_;
+    QStringList ilegiveis_;  // modal windows that were no message box
     QPointer<QWidget> janela_;
 };
 
-// The part fields in the order of the number, the labels above them, and the
-// worked example: its parts and the number they make.
-inline const char *const kCamposDasPartes[] = {"Ecns",      "Eacervo",      "EAtribuicao",  "EanoRegistro",
-                                              "EtipoLivro", "EnumeroLivro", "EnumeroFolha", "EnumeroTermo"};
-inline const char *const kRotulosDasPartes[] = {"Label1", "Label2", "Label3", "Label4",
-                                               "Label8", "Label5", "Label6", "Label7"};
-inline const QStringList kPartesDoExemplo = {"123456", "01", "55", "2010", "1", "0001", "001", "0000001"};
-inline const QString kNumeroDoExemplo = "1234560155 2010 1 0001 001 0000001 79";
+// The part fields in the order of the number, the labels above them, the
+// editable ones, and the worked example, as the window tests read them.
+inline QList<const char *> NomesDe(const char *desenho::Parte::*membro, bool soEditaveis = false) {
+    QList<const char *> nomes;
+    for (const desenho::Parte &parte : desenho::kPartes)
+        if (parte.editavel || !soEditaveis) nomes << parte.*membro;
+    return nomes;
+}
+inline const QList<const char *> kCamposDasPartes = NomesDe(&desenho::Parte::campo);
+inline const QList<const char *> kRotulosDasPartes = NomesDe(&desenho::Parte::rotulo);
+inline const QList<const char *> kEditaveis = NomesDe(&desenho::Parte::campo, true);
+inline const QStringList kPartesDoExemplo = [] {
+    QStringList partes;
+    for (const char *parte : desenho::kPartesDoExemplo) partes << QString::fromLatin1(parte);
+    return partes;
+}();
+inline const QString kNumeroDoExemplo = QString::fromLatin1(desenho::kNumeroDoExemplo);
 
 // A window as the program opens it, its executable in a folder of its own so
 // that each test has its own settings file.
@@ -137,6 +170,7 @@ protected:
     // Opens the window, with a settings file holding `configuracoes` when
     // `comArquivo`, and waits until it is active with "Sair" focused.
     void Abre(const QByteArray &configuracoes = {}, bool comArquivo = false) {
+        leitor.Reinicia();
         t = std::make_unique<JanelaDeTeste>(configuracoes, comArquivo);
         QVERIFY(QTest::qWaitForWindowActive(t->janela.get()));
         QTRY_COMPARE(t->Foco(), QString("BitBtn3"));

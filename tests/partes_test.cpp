@@ -1,3 +1,4 @@
+#include "desenho.h"
 #include "partes.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,8 @@
 
 namespace quilmera {
 namespace {
+
+static_assert(desenho::kNumeroPartes == kNumeroPartes, "the design has as many parts as the table");
 
 struct CasoTecla {
     const char *nome;
@@ -31,7 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoTecla{"ctrl_c", 3, false}, CasoTecla{"ctrl_x", 24, false}, CasoTecla{"ctrl_v", 22, false},
                     CasoTecla{"ctrl_z", 26, false}, CasoTecla{"nul", 0, false}, CasoTecla{"delete", 127, false},
                     CasoTecla{"c_cedilla", U'ç', false}, CasoTecla{"arabic_indic_one", U'\u0661', false},
-                    CasoTecla{"fullwidth_one", U'\uFF11', false}),
+                    CasoTecla{"fullwidth_one", U'\uFF11', false}, CasoTecla{"slash_before_zero", U'/', false},
+                    CasoTecla{"colon_after_nine", U':', false}, CasoTecla{"bell_before_backspace", 7, false},
+                    CasoTecla{"superscript_two", U'\u00B2', false},
+                    CasoTecla{"beyond_the_basic_plane", U'\U0001D7CE', false}),
     [](const testing::TestParamInfo<CasoTecla> &info) { return std::string(info.param.nome); });
 
 // What leaving a field gives: a new text, a message, nothing, or a failure.
@@ -101,7 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
 struct CasoTabela {
     const char *nome;
     Parte parte;
-    std::size_t largura;
     AoSair aoSair;
     std::string_view fixo;
 };
@@ -114,7 +119,9 @@ class TabelaDasPartesTest : public testing::TestWithParam<CasoTabela> {};
 TEST_P(TabelaDasPartesTest, EachPartHasTheDesignsWidthLeaveRuleAndFixedText) {
     const CasoTabela &caso = GetParam();
     const DefinicaoParte &definicao = DefinicaoDe(caso.parte);
-    EXPECT_EQ(definicao.largura, caso.largura);
+    const desenho::Parte &doDesenho = desenho::kPartes[static_cast<std::size_t>(caso.parte)];
+    EXPECT_EQ(definicao.largura, doDesenho.largura);
+    EXPECT_EQ(Editavel(definicao), doDesenho.editavel);
     EXPECT_EQ(definicao.aoSair, caso.aoSair);
     EXPECT_EQ(definicao.fixo, caso.fixo);
     EXPECT_EQ(Editavel(definicao), caso.fixo.empty());
@@ -122,14 +129,14 @@ TEST_P(TabelaDasPartesTest, EachPartHasTheDesignsWidthLeaveRuleAndFixedText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Partes, TabelaDasPartesTest,
-    testing::Values(CasoTabela{"cns", Parte::cns, 6, AoSair::preenche, ""},
-                    CasoTabela{"acervo", Parte::acervo, 2, AoSair::preenche, ""},
-                    CasoTabela{"atribuicao", Parte::atribuicao, 2, AoSair::nada, "55"},
-                    CasoTabela{"ano_registro", Parte::anoRegistro, 4, AoSair::avisaLargura, ""},
-                    CasoTabela{"tipo_livro", Parte::tipoLivro, 1, AoSair::avisaLargura, ""},
-                    CasoTabela{"numero_livro", Parte::numeroLivro, 4, AoSair::preenche, ""},
-                    CasoTabela{"numero_folha", Parte::numeroFolha, 3, AoSair::preenche, ""},
-                    CasoTabela{"numero_termo", Parte::numeroTermo, 7, AoSair::preenche, ""}),
+    testing::Values(CasoTabela{"cns", Parte::cns, AoSair::preenche, ""},
+                    CasoTabela{"acervo", Parte::acervo, AoSair::preenche, ""},
+                    CasoTabela{"atribuicao", Parte::atribuicao, AoSair::nada, "55"},
+                    CasoTabela{"ano_registro", Parte::anoRegistro, AoSair::avisaLargura, ""},
+                    CasoTabela{"tipo_livro", Parte::tipoLivro, AoSair::avisaLargura, ""},
+                    CasoTabela{"numero_livro", Parte::numeroLivro, AoSair::preenche, ""},
+                    CasoTabela{"numero_folha", Parte::numeroFolha, AoSair::preenche, ""},
+                    CasoTabela{"numero_termo", Parte::numeroTermo, AoSair::preenche, ""}),
     [](const testing::TestParamInfo<CasoTabela> &info) { return std::string(info.param.nome); });
 
 }  // namespace

@@ -59,6 +59,7 @@ class RobustezJanelaTest : public TesteDaJanela {
     Q_OBJECT
 
 private slots:
+    void init() { leitor.Reinicia(); }
 
     void settingsFileUnderBadInput_data() {
         QTest::addColumn<QByteArray>("conteudo");
@@ -220,6 +221,272 @@ private slots:
     void thousandsOfRandomActionsKeepTheDesignsInvariants();
 };
 
+// Random use of a window: one user action at a time, drawn from a seeded
+// generator, and after each the design's invariants, a failure naming the
+// action and the ones before it.
+class UsoAleatorio {
+public:
+    UsoAleatorio(JanelaDeTeste &janela, LeitorDeCaixas &leitor, quint32 semente)
+        : t(janela), leitor_(leitor), semente_(semente), gerador_(semente) {
+        campos_ = t.janela->findChildren<QLineEdit *>();
+        for (QPushButton *botao : t.janela->findChildren<QPushButton *>())
+            if (botao->objectName() != "BitBtn3" && botao->objectName() != "Button5") botoes_ << botao;  // they end it
+        numero_ = t.Controle<QLabel>("Label9");
+        resultado_ = t.Controle<QLabel>("Panel6");
+    }
+
+    // One action and the invariants after it.
+    void Passo(int passo) {
+        QMap<QString, QString> antes;
+        for (QLineEdit *campo : campos_) antes[campo->objectName()] = campo->text();
+        QWidget *foco = t.janela->focusWidget();
+        acao_ = {};
+        acao_.alvo = foco ? foco->objectName() : QString();
+        const QList<CaixaLida> caixas = leitor_.Durante([&] { Age(); });
+        historico_.push_back(QString::number(passo) + ": " + acao_.descricao);
+        if (historico_.size() > 12) historico_.pop_front();
+        caixasVistas += caixas.size();
+        passo_ = passo;
+        ConfereJanelaECaixas(caixas);
+        if (QTest::currentTestFailed()) return;
+        ConfereCampos();
+        if (QTest::currentTestFailed()) return;
+        ConfereGeracao();
+        if (QTest::currentTestFailed()) return;
+        ConfereResultado();
+        if (QTest::currentTestFailed()) return;
+        ConfereMudancas(antes, caixas);
+    }
+
+    int caixasVistas = 0;
+    int geracoes = 0;
+    bool resultadoJaMostrado = false;
+
+private:
+    struct Acao {
+        QString descricao;
+        QString alvo;          // the field the user meant, which may change
+        QString botaoClicado;  // the button pressed, if any
+    };
+
+    int Sorteia(int n) { return std::uniform_int_distribution<int>(0, n - 1)(gerador_); }
+
+    QString TextoAleatorio(int maximo) {
+        static const QStringList pedacos = {
+            "0", "1", "5", "9", "7", "a", "Z", " ", "-", "+", "$", "x", "0x", "é", "ç", "中",
+            "\xF0\x9F\x98\x80", "\t", "\x01", "\x08", "\r", "\n", "\r\n", "<b>", "%s", "'", "\xC2\xA0",
+            "e\xCC\x81", "\xD7\xA9\xD7\x9C", QString(QChar(0xD83D))};
+        QString texto;
+        const int tamanho = Sorteia(maximo + 1);
+        for (int i = 0; i < tamanho; ++i)
+            texto += Sorteia(3) ? QString::number(Sorteia(10)) : pedacos[Sorteia(pedacos.size())];
+        return texto;
+    }
+
+    QByteArray Falha(const QString &motivo) const {
+        QStringList ultimas(historico_.begin(), historico_.end());
+        return ("seed " + QString::number(semente_) + ", action " + QString::number(passo_) + ": " + motivo +
+                "\nlast actions:\n  " + ultimas.join("\n  "))
+            .toUtf8();
+    }
+
+    void Age() {
+        QWidget *destino = QApplication::focusWidget() ? QApplication::focusWidget() : t.janela.get();
+        // Space and Enter on "Sair" end the program; those are tested on their own.
+        const bool encerraria = destino->objectName() == "BitBtn3" || destino->objectName() == "Button5";
+        switch (Sorteia(11)) {
+        case 10: DigitaDigitos(destino); break;
+        case 0:
+        case 1: DigitaTexto(destino); break;
+        case 2: TeclaDeEdicao(destino, encerraria); break;
+        case 3:  // pastes with Ctrl+V whatever the clipboard holds
+            QGuiApplication::clipboard()->setText(TextoAleatorio(35));
+            acao_.descricao = "Ctrl+V \"" + QGuiApplication::clipboard()->text() + "\"";
+            QTest::keyClick(destino, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case 4: ColaPeloMenu(); break;
+        case 5:
+            acao_.descricao = "Tab";
+            QTest::keyClick(destino, Qt::Key_Tab);
+            break;
+        case 6:
+            acao_.descricao = "Shift+Tab";
+            QTest::keyClick(destino, Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        case 7:
+        case 8: ClicaEmAlgo(); break;
+        case 9:  // Space or Enter on whatever has the focus
+            acao_.descricao = "Space/Enter";
+            if (encerraria) break;
+            if (auto *botao = qobject_cast<QPushButton *>(destino)) acao_.botaoClicado = botao->objectName();
+            QTest::keyClick(destino, Sorteia(2) ? Qt::Key_Space : Qt::Key_Return);
+            break;
+        }
+    }
+
+    // A whole run of digits, as long as some field takes.
+    void DigitaDigitos(QWidget *destino) {
+        const int tamanhos[] = {1, 2, 4, 6, 7, 30, 31};
+        QString digitos;
+        for (int i = tamanhos[Sorteia(7)]; i > 0; --i) digitos += QString::number(Sorteia(10));
+        acao_.descricao = "types digits " + digitos;
+        QTest::keyClicks(destino, digitos);
+    }
+
+    // A character or a run of them, as keys carrying that text.
+    void DigitaTexto(QWidget *destino) {
+        const QString texto = TextoAleatorio(Sorteia(8) ? 2 : 40);
+        acao_.descricao = "types \"" + texto + "\"";
+        for (const QChar c : texto) {
+            const Qt::Key tecla = c.isDigit() && c.unicode() < 128 ? Qt::Key(Qt::Key_0 + c.digitValue()) : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, destino, tecla, QString(c), Qt::NoModifier);
+            if (QApplication::activeModalWidget()) break;
+        }
+    }
+
+    // An editing or control key.
+    void TeclaDeEdicao(QWidget *destino, bool encerraria) {
+        const Qt::Key teclas[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Left,
+                                  Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space};
+        const Qt::Key letras[] = {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z};
+        if (Sorteia(2)) {
+            const Qt::Key tecla = letras[Sorteia(5)];
+            acao_.descricao = "Ctrl+" + QKeySequence(tecla).toString();
+            QTest::keyClick(destino, tecla, Qt::ControlModifier);
+            return;
+        }
+        Qt::Key tecla = teclas[Sorteia(9)];
+        if (encerraria && (tecla == Qt::Key_Return || tecla == Qt::Key_Space)) tecla = Qt::Key_Tab;
+        if (qobject_cast<QPushButton *>(destino) && (tecla == Qt::Key_Return || tecla == Qt::Key_Space))
+            acao_.botaoClicado = destino->objectName();
+        acao_.descricao = "key " + QKeySequence(tecla).toString();
+        QTest::keyClick(destino, tecla);
+    }
+
+    // Pastes through a field's context menu.
+    void ColaPeloMenu() {
+        QList<QLineEdit *> visiveis;
+        for (QLineEdit *campo : campos_)
+            if (campo->isVisible() && campo->isEnabled() && !campo->isReadOnly()) visiveis << campo;
+        if (visiveis.isEmpty()) return;
+        QLineEdit *campo = visiveis[Sorteia(visiveis.size())];
+        QGuiApplication::clipboard()->setText(TextoAleatorio(35));
+        acao_.descricao = "menu paste into " + campo->objectName() + " \"" + QGuiApplication::clipboard()->text() + "\"";
+        acao_.alvo = campo->objectName();
+        campo->paste();
+    }
+
+    // Clicks an enabled button or field.
+    void ClicaEmAlgo() {
+        QList<QWidget *> alvos;
+        for (QPushButton *botao : botoes_)
+            if (botao->isVisible() && botao->isEnabled()) alvos << botao;
+        for (QLineEdit *campo : campos_)
+            if (campo->isVisible() && campo->isEnabled()) alvos << campo;
+        QWidget *alvo = alvos[Sorteia(alvos.size())];
+        acao_.descricao = "clicks " + alvo->objectName();
+        if (qobject_cast<QPushButton *>(alvo)) acao_.botaoClicado = alvo->objectName();
+        Clica(alvo);
+    }
+
+    void ConfereJanelaECaixas(const QList<CaixaLida> &caixas) {
+        QVERIFY2(Excecoes() == 0, Falha("an exception escaped a handler").constData());
+        QVERIFY2(t.janela->isVisible(), Falha("the window closed").constData());
+        QVERIFY2(!QApplication::activeModalWidget(), Falha("a box stayed open").constData());
+        for (const CaixaLida &caixa : caixas) {
+            QVERIFY2(caixa.abertas == 1, Falha("two boxes at once").constData());
+            QVERIFY2(caixa.botoes == QStringList{"OK"}, Falha("a box without its one OK button").constData());
+        }
+    }
+
+    // No field holds a line break or half a character; the fixed part stays.
+    void ConfereCampos() {
+        QVERIFY2(t.Campo("EAtribuicao")->text() == "55", Falha("EAtribuicao changed").constData());
+        for (QLineEdit *campo : campos_) {
+            const QString texto = campo->text();
+            QVERIFY2(!texto.contains(u'\n') && !texto.contains(u'\r'),
+                     Falha(campo->objectName() + " holds a line break").constData());
+            for (qsizetype i = 0; i < texto.size(); ++i) {
+                const bool par = texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate();
+                QVERIFY2(par || !texto[i].isSurrogate(), Falha(campo->objectName() + " holds half a character").constData());
+                i += par;
+            }
+        }
+    }
+
+    // Locked fields, the two buttons and Label9 move together.
+    void ConfereGeracao() {
+        const bool gerado = !t.Campo("Ecns")->isEnabled();
+        geracoes += gerado && !estavaGerado_;
+        estavaGerado_ = gerado;
+        for (const char *campo : kEditaveis)
+            QVERIFY2(t.Campo(campo)->isEnabled() == !gerado, Falha("fields locked apart").constData());
+        QVERIFY2(t.Botao("Button3")->isEnabled() == gerado, Falha("Limpar dados out of step").constData());
+        QVERIFY2(t.Botao("Button2")->isEnabled() == gerado, Falha("Copiar out of step").constData());
+        if (!gerado) {
+            QVERIFY2(numero_->text() == kPromptInicial || numero_->text() == kPromptAposLimpar,
+                     Falha("Label9 is neither prompt: " + numero_->text()).constData());
+            return;
+        }
+        QString esperado;
+        QString composicao;
+        for (const quilmera::DefinicaoParte &definicao : quilmera::kPartes) {
+            const QString texto = t.Campo(CampoDaParte(definicao))->text();
+            esperado += Texto(definicao.separador) + texto;
+            composicao += texto;
+        }
+        const auto digitos = quilmera::CalculaDigitos(composicao.toStdString(), quilmera::kDigitosComposicao);
+        QVERIFY2(std::holds_alternative<std::string>(digitos), Falha("a number generated from non-digits").constData());
+        esperado += " " + QString::fromStdString(std::get<std::string>(digitos));
+        QVERIFY2(numero_->text() == esperado && esperado.size() == 37, Falha("Label9 is not the fields' number").constData());
+    }
+
+    // Panel6, once shown, stays shown with one of its two verdicts.
+    void ConfereResultado() {
+        if (!resultado_->isHidden()) resultadoJaMostrado = true;
+        QVERIFY2(!resultado_->isHidden() == resultadoJaMostrado, Falha("Panel6 hid again").constData());
+        if (!resultadoJaMostrado) return;
+        const QColor cor = resultado_->palette().color(QPalette::WindowText);
+        QVERIFY2((resultado_->text() == "Válido." && cor == QColor(0, 128, 255)) ||
+                     (resultado_->text() == "Não identificado." && cor == QColor(128, 0, 0)),
+                 Falha("Panel6 shows " + resultado_->text()).constData());
+    }
+
+    // A field changes only by the user's own action, by padding, or by a clear.
+    void ConfereMudancas(const QMap<QString, QString> &antes, const QList<CaixaLida> &caixas) {
+        for (QLineEdit *campo : campos_) {
+            const QString nome = campo->objectName();
+            const QString agora = campo->text();
+            if (agora == antes[nome] || nome == acao_.alvo) continue;
+            const quilmera::DefinicaoParte *definicao = nullptr;
+            for (const auto &d : quilmera::kPartes)
+                if (nome == CampoDaParte(d)) definicao = &d;
+            const bool preenchido = definicao && definicao->aoSair == quilmera::AoSair::preenche &&
+                                    agora.size() == int(definicao->largura) && agora.endsWith(antes[nome]) &&
+                                    agora.left(agora.size() - antes[nome].size()).count(u'0') ==
+                                        agora.size() - antes[nome].size();
+            const bool limpo = agora.isEmpty() && ((definicao && acao_.botaoClicado == "Button3") ||
+                                                   (!definicao && acao_.botaoClicado == "BitBtn4" && !caixas.isEmpty() &&
+                                                    caixas[0].texto == "Preencha a matrícula corretamente"));
+            QVERIFY2(preenchido || limpo,
+                     Falha(nome + " changed from \"" + antes[nome] + "\" to \"" + agora + "\"").constData());
+        }
+    }
+
+    JanelaDeTeste &t;
+    LeitorDeCaixas &leitor_;
+    quint32 semente_;
+    std::mt19937 gerador_;
+    QList<QLineEdit *> campos_;
+    QList<QPushButton *> botoes_;
+    QLabel *numero_ = nullptr;
+    QLabel *resultado_ = nullptr;
+    Acao acao_;
+    std::deque<QString> historico_;
+    int passo_ = 0;
+    bool estavaGerado_ = false;
+};
+
 // Drives the window through random user actions and checks after each one
 // what the design says must always hold. QUILMERA_SEMENTE and
 // QUILMERA_ACOES choose another seed and length; the seed of a failure
@@ -231,210 +498,11 @@ void RobustezJanelaTest::thousandsOfRandomActionsKeepTheDesignsInvariants() {
     const int pedidas = qEnvironmentVariableIntValue("QUILMERA_ACOES", &ok);
     const int acoes = ok ? pedidas : 5000;
     qInfo("random use: seed %u, %d actions (QUILMERA_SEMENTE=%u reproduces this run)", usada, acoes, usada);
-    std::mt19937 gerador(usada);
-    const auto sorteia = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(gerador); };
-
     Abre();
-    QList<QLineEdit *> campos = t->janela->findChildren<QLineEdit *>();
-    QList<QPushButton *> botoes;
-    for (QPushButton *botao : t->janela->findChildren<QPushButton *>())
-        if (botao->objectName() != "BitBtn3" && botao->objectName() != "Button5") botoes << botao;  // they end it
-    auto *numero = t->Controle<QLabel>("Label9");
-    auto *resultado = t->Controle<QLabel>("Panel6");
-    const QStringList pedacos = {"0", "1", "5", "9", "7", "a", "Z", " ", "-", "+", "$", "x", "0x", "é", "ç", "中",
-                                 "\xF0\x9F\x98\x80", "\t", "\x01", "\x08", "\r", "\n", "\r\n", "<b>", "%s", "'", "\xC2\xA0",
-                                 "e\xCC\x81", "\xD7\xA9\xD7\x9C", QString(QChar(0xD83D))};
-    const auto textoAleatorio = [&](int maximo) {
-        QString texto;
-        const int tamanho = sorteia(maximo + 1);
-        for (int i = 0; i < tamanho; ++i) texto += sorteia(3) ? QString::number(sorteia(10)) : pedacos[sorteia(pedacos.size())];
-        return texto;
-    };
-
-    std::deque<QString> historico;
-    bool resultadoJaMostrado = false;
-    int caixasVistas = 0;
-    int geracoes = 0;
-    bool estavaGerado = false;
-    for (int passo = 0; passo < acoes; ++passo) {
-        QMap<QString, QString> antes;
-        for (QLineEdit *campo : campos) antes[campo->objectName()] = campo->text();
-        QWidget *foco = t->janela->focusWidget();
-        QString descricao;
-        QString alvoDoUsuario = foco ? foco->objectName() : QString();
-        QString botaoClicado;
-
-        const QList<CaixaLida> caixas = leitor.Durante([&] {
-            QWidget *destino = QApplication::focusWidget() ? QApplication::focusWidget() : t->janela.get();
-            // Space and Enter on "Sair" end the program; those are tested on their own.
-            const bool encerraria = destino->objectName() == "BitBtn3" || destino->objectName() == "Button5";
-            switch (sorteia(11)) {
-            case 10: {  // a whole run of digits, as long as some field takes
-                const int tamanhos[] = {1, 2, 4, 6, 7, 30, 31};
-                QString digitos;
-                for (int i = tamanhos[sorteia(7)]; i > 0; --i) digitos += QString::number(sorteia(10));
-                descricao = "types digits " + digitos;
-                QTest::keyClicks(destino, digitos);
-                break;
-            }
-            case 0:
-            case 1: {  // a character or a run of them, as keys carrying that text
-                const QString texto = textoAleatorio(sorteia(8) ? 2 : 40);
-                descricao = "types \"" + texto + "\"";
-                for (const QChar c : texto) {
-                    const Qt::Key tecla = c.isDigit() && c.unicode() < 128 ? Qt::Key(Qt::Key_0 + c.digitValue()) : Qt::Key_unknown;
-                    QTest::sendKeyEvent(QTest::Click, destino, tecla, QString(c), Qt::NoModifier);
-                    if (QApplication::activeModalWidget()) break;
-                }
-                break;
-            }
-            case 2: {  // an editing or control key
-                const Qt::Key teclas[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Left,
-                                          Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space};
-                const Qt::Key letras[] = {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z};
-                if (sorteia(2)) {
-                    const Qt::Key tecla = letras[sorteia(5)];
-                    descricao = "Ctrl+" + QKeySequence(tecla).toString();
-                    QTest::keyClick(destino, tecla, Qt::ControlModifier);
-                } else {
-                    Qt::Key tecla = teclas[sorteia(9)];
-                    if (encerraria && (tecla == Qt::Key_Return || tecla == Qt::Key_Space)) tecla = Qt::Key_Tab;
-                    if (qobject_cast<QPushButton *>(destino) && (tecla == Qt::Key_Return || tecla == Qt::Key_Space))
-                        botaoClicado = destino->objectName();
-                    descricao = "key " + QKeySequence(tecla).toString();
-                    QTest::keyClick(destino, tecla);
-                }
-                break;
-            }
-            case 3:  // pastes with Ctrl+V whatever the clipboard holds
-                QGuiApplication::clipboard()->setText(textoAleatorio(35));
-                descricao = "Ctrl+V \"" + QGuiApplication::clipboard()->text() + "\"";
-                QTest::keyClick(destino, Qt::Key_V, Qt::ControlModifier);
-                break;
-            case 4: {  // pastes through a field's context menu
-                QList<QLineEdit *> visiveis;
-                for (QLineEdit *campo : campos)
-                    if (campo->isVisible() && campo->isEnabled() && !campo->isReadOnly()) visiveis << campo;
-                if (visiveis.isEmpty()) break;
-                QLineEdit *campo = visiveis[sorteia(visiveis.size())];
-                QGuiApplication::clipboard()->setText(textoAleatorio(35));
-                descricao = "menu paste into " + campo->objectName() + " \"" + QGuiApplication::clipboard()->text() + "\"";
-                alvoDoUsuario = campo->objectName();
-                campo->paste();
-                break;
-            }
-            case 5:
-                descricao = "Tab";
-                QTest::keyClick(destino, Qt::Key_Tab);
-                break;
-            case 6:
-                descricao = "Shift+Tab";
-                QTest::keyClick(destino, Qt::Key_Backtab, Qt::ShiftModifier);
-                break;
-            case 7:
-            case 8: {  // clicks an enabled button or field
-                QList<QWidget *> alvos;
-                for (QPushButton *botao : botoes)
-                    if (botao->isVisible() && botao->isEnabled()) alvos << botao;
-                for (QLineEdit *campo : campos)
-                    if (campo->isVisible() && campo->isEnabled()) alvos << campo;
-                QWidget *alvo = alvos[sorteia(alvos.size())];
-                descricao = "clicks " + alvo->objectName();
-                if (qobject_cast<QPushButton *>(alvo)) botaoClicado = alvo->objectName();
-                Clica(alvo);
-                break;
-            }
-            case 9:  // Space or Enter on whatever has the focus
-                descricao = "Space/Enter";
-                if (encerraria) break;
-                if (auto *botao = qobject_cast<QPushButton *>(destino)) botaoClicado = botao->objectName();
-                QTest::keyClick(destino, sorteia(2) ? Qt::Key_Space : Qt::Key_Return);
-                break;
-            }
-        });
-        historico.push_back(QString::number(passo) + ": " + descricao);
-        if (historico.size() > 12) historico.pop_front();
-        caixasVistas += caixas.size();
-        const auto falha = [&](const QString &motivo) {
-            QStringList ultimas(historico.begin(), historico.end());
-            return ("seed " + QString::number(usada) + ", action " + QString::number(passo) + ": " + motivo +
-                    "\nlast actions:\n  " + ultimas.join("\n  "))
-                .toUtf8();
-        };
-
-        QVERIFY2(Excecoes() == 0, falha("an exception escaped a handler").constData());
-        QVERIFY2(t->janela->isVisible(), falha("the window closed").constData());
-        QVERIFY2(!QApplication::activeModalWidget(), falha("a box stayed open").constData());
-        for (const CaixaLida &caixa : caixas) {
-            QVERIFY2(caixa.abertas == 1, falha("two boxes at once").constData());
-            QVERIFY2(caixa.botoes == QStringList{"OK"}, falha("a box without its one OK button").constData());
-        }
-
-        QVERIFY2(t->Campo("EAtribuicao")->text() == "55", falha("EAtribuicao changed").constData());
-        for (QLineEdit *campo : campos) {
-            const QString texto = campo->text();
-            QVERIFY2(!texto.contains(u'\n') && !texto.contains(u'\r'), falha(campo->objectName() + " holds a line break").constData());
-            for (qsizetype i = 0; i < texto.size(); ++i) {
-                const bool par = texto[i].isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate();
-                QVERIFY2(par || !texto[i].isSurrogate(), falha(campo->objectName() + " holds half a character").constData());
-                i += par;
-            }
-        }
-        const bool gerado = !t->Campo("Ecns")->isEnabled();
-        geracoes += gerado && !estavaGerado;
-        estavaGerado = gerado;
-        for (const quilmera::DefinicaoParte &definicao : quilmera::kPartes) {
-            if (!quilmera::Editavel(definicao)) continue;
-            QVERIFY2(t->Campo(CampoDaParte(definicao))->isEnabled() == !gerado, falha("fields locked apart").constData());
-        }
-        QVERIFY2(t->Botao("Button3")->isEnabled() == gerado, falha("Limpar dados out of step").constData());
-        QVERIFY2(t->Botao("Button2")->isEnabled() == gerado, falha("Copiar out of step").constData());
-        if (gerado) {
-            QString esperado;
-            QString composicao;
-            for (const quilmera::DefinicaoParte &definicao : quilmera::kPartes) {
-                const QString texto = t->Campo(CampoDaParte(definicao))->text();
-                esperado += Texto(definicao.separador) + texto;
-                composicao += texto;
-            }
-            const auto digitos = quilmera::CalculaDigitos(composicao.toStdString(), quilmera::kDigitosComposicao);
-            QVERIFY2(std::holds_alternative<std::string>(digitos), falha("a number generated from non-digits").constData());
-            esperado += " " + QString::fromStdString(std::get<std::string>(digitos));
-            QVERIFY2(numero->text() == esperado && esperado.size() == 37, falha("Label9 is not the fields' number").constData());
-        } else {
-            QVERIFY2(numero->text() == kPromptInicial || numero->text() == kPromptAposLimpar,
-                     falha("Label9 is neither prompt: " + numero->text()).constData());
-        }
-
-        if (!resultado->isHidden()) resultadoJaMostrado = true;
-        QVERIFY2(!resultado->isHidden() == resultadoJaMostrado, falha("Panel6 hid again").constData());
-        if (resultadoJaMostrado) {
-            const QColor cor = resultado->palette().color(QPalette::WindowText);
-            QVERIFY2((resultado->text() == "Válido." && cor == QColor(0, 128, 255)) ||
-                         (resultado->text() == "Não identificado." && cor == QColor(128, 0, 0)),
-                     falha("Panel6 shows " + resultado->text()).constData());
-        }
-
-        // A field changes only by the user's own action, by padding, or by a clear.
-        for (QLineEdit *campo : campos) {
-            const QString nome = campo->objectName();
-            const QString agora = campo->text();
-            if (agora == antes[nome] || nome == alvoDoUsuario) continue;
-            const quilmera::DefinicaoParte *definicao = nullptr;
-            for (const auto &d : quilmera::kPartes)
-                if (nome == CampoDaParte(d)) definicao = &d;
-            const bool preenchido = definicao && definicao->aoSair == quilmera::AoSair::preenche &&
-                                    agora.size() == int(definicao->largura) && agora.endsWith(antes[nome]) &&
-                                    agora.left(agora.size() - antes[nome].size()).count(u'0') ==
-                                        agora.size() - antes[nome].size();
-            const bool limpo = agora.isEmpty() && ((definicao && botaoClicado == "Button3") ||
-                                                   (!definicao && botaoClicado == "BitBtn4" && !caixas.isEmpty() &&
-                                                    caixas[0].texto == "Preencha a matrícula corretamente"));
-            QVERIFY2(preenchido || limpo, falha(nome + " changed from \"" + antes[nome] + "\" to \"" + agora + "\"").constData());
-        }
-    }
+    UsoAleatorio uso(*t, leitor, usada);
+    for (int passo = 0; passo < acoes && !QTest::currentTestFailed(); ++passo) uso.Passo(passo);
     qInfo("random use: %d actions, %d boxes read and closed, %d numbers generated, result shown: %s", acoes,
-          caixasVistas, geracoes, resultadoJaMostrado ? "yes" : "no");
+          uso.caixasVistas, uso.geracoes, uso.resultadoJaMostrado ? "yes" : "no");
 }
 
 int main(int argc, char *argv[]) {

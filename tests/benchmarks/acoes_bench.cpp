@@ -1,6 +1,7 @@
 // The cost of each user-visible action, in the real window on the offscreen
 // platform: the handler and the repaint it causes, many times over; prints
 // the median of each.
+#include "../desenho.h"
 #include "Udigito.h"
 
 #include <QApplication>
@@ -57,20 +58,18 @@ int main(int argc, char *argv[]) {
     vigia.start(50);
     const auto campo = [&](const char *nome) { return janela.findChild<QLineEdit *>(nome); };
     const auto botao = [&](const char *nome) { return janela.findChild<QPushButton *>(nome); };
-    const char *partes[] = {"Ecns", "Eacervo", "EanoRegistro", "EtipoLivro", "EnumeroLivro", "EnumeroFolha",
-                            "EnumeroTermo"};
-    const char *valores[] = {"123456", "01", "2010", "1", "0001", "001", "0000001"};
     const auto preenche = [&] {
-        for (int i = 0; i < 7; ++i) campo(partes[i])->setText(valores[i]);
+        for (std::size_t i = 0; i < desenho::kNumeroPartes; ++i)
+            if (desenho::kPartes[i].editavel) campo(desenho::kPartes[i].campo)->setText(desenho::kPartesDoExemplo[i]);
     };
 
     // Valid and not identified in turn, so that every verification changes the panel.
-    campo("EvMatricula")->setText("123456015520101000010010000001");
+    campo("EvMatricula")->setText(desenho::kMatriculaDoExemplo);
     bool valida = false;
     const double verificacao = MedianaEmMicrossegundos(
         [&] {
             valida = !valida;
-            campo("EvDigitoVerificador")->setText(valida ? "41" : "14");
+            campo("EvDigitoVerificador")->setText(valida ? desenho::kDigitosDoExemplo : "14");
         },
         [&] { botao("BitBtn4")->click(); });
 

@@ -1,6 +1,7 @@
 // The rules' cost: time per call and heap allocations per call. Every
 // operator new in this binary is counted, so a benchmark can report how many
 // allocations one call makes.
+#include "../desenho.h"
 #include "digitos.h"
 #include "geracao.h"
 #include "partes.h"
@@ -44,8 +45,8 @@ void Mede(benchmark::State &estado, Chamada chamada) {
     estado.counters["calls/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-const std::string kVinteENove = "12345601552010100010010000001";
-const std::string kTrinta = "123456015520101000010010000001";
+const std::string kVinteENove = desenho::kComposicaoDoExemplo;
+const std::string kTrinta = desenho::kMatriculaDoExemplo;
 
 void CalculaDigitos29(benchmark::State &estado) {
     Mede(estado, [&] { return CalculaDigitos(kVinteENove, 29); });
@@ -73,7 +74,8 @@ void NormalizaAviso(benchmark::State &estado) {
     Mede(estado, [&] { return NormalizaParte(Parte::anoRegistro, "210"); });
 }
 void GeraGerada(benchmark::State &estado) {
-    const TextosDasPartes partes{"123456", "01", "55", "2010", "1", "0001", "001", "0000001"};
+    TextosDasPartes partes;
+    for (std::size_t i = 0; i < partes.size(); ++i) partes[i] = desenho::kPartesDoExemplo[i];
     Mede(estado, [&] { return GeraMatricula(partes); });
 }
 

@@ -1,6 +1,7 @@
 // Generation: a number is always 37 characters in the seven groups of the
 // parts, its last two the check digits of the 29 others; a failure names the
 // rightmost non-digit of the composition.
+#include "../desenho.h"
 #include "digitos.h"
 #include "fuzz.h"
 #include "geracao.h"
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
         for (std::size_t i = 0; i < quilmera::kNumeroPartes; ++i) {
             const std::string_view aparado = quilmera::Aparado(partes[i]);
             vazia |= aparado.empty();
-            curta |= quilmera::ContaCaracteres(aparado) != quilmera::kPartes[i].largura;
+            curta |= quilmera::ContaCaracteres(aparado) != desenho::kPartes[i].largura;
         }
         FUZZ_CHECK(vazia || curta);
         FUZZ_CHECK(recusa->motivo == (vazia ? quilmera::GeracaoRecusada::Motivo::incompleta
@@ -47,11 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     FUZZ_CHECK(exibicao.size() == 37);
     FUZZ_CHECK(caracteres.size() == 29);
     const auto grupos = Pedacos(exibicao, ' ', 8);
-    const std::size_t larguras[] = {10, 4, 1, 4, 3, 7, 2};
     FUZZ_CHECK(grupos.size() == 7);
     std::string semBrancos;
     for (std::size_t i = 0; i < 7; ++i) {
-        FUZZ_CHECK(grupos[i].size() == larguras[i]);
+        FUZZ_CHECK(grupos[i].size() == desenho::kGrupos[i]);
         for (const char c : grupos[i]) FUZZ_CHECK(c >= '0' && c <= '9');
         if (i < 6) semBrancos.append(grupos[i]);
     }

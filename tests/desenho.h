@@ -1,0 +1,41 @@
+// The facts of the design that the tests, the fuzz targets and the benchmarks
+// check the program against, written once: the part fields with their labels
+// and widths, the groups of a shown number, and the worked example.
+// Standard C++, so that the rules' tests and fuzz targets can use it too.
+#pragma once
+
+#include <cstddef>
+
+namespace desenho {
+
+struct Parte {
+    const char *campo;   // the field's name in the window
+    const char *rotulo;  // the label above it
+    std::size_t largura; // its digits in the number, and the field's limit
+    bool editavel;       // false for the fixed "55"
+};
+
+// In the order of the number, of the page and of the Tab key.
+inline constexpr Parte kPartes[] = {
+    {"Ecns", "Label1", 6, true},         {"Eacervo", "Label2", 2, true},
+    {"EAtribuicao", "Label3", 2, false}, {"EanoRegistro", "Label4", 4, true},
+    {"EtipoLivro", "Label8", 1, true},   {"EnumeroLivro", "Label5", 4, true},
+    {"EnumeroFolha", "Label6", 3, true}, {"EnumeroTermo", "Label7", 7, true},
+};
+inline constexpr std::size_t kNumeroPartes = sizeof(kPartes) / sizeof(kPartes[0]);
+
+// The widths of the seven groups of a shown number: the first three parts
+// run together, the check digits come last.
+inline constexpr std::size_t kGrupos[] = {10, 4, 1, 4, 3, 7, 2};
+
+// The worked example: its parts, the 29 digits they compose, the number shown.
+inline constexpr const char *kPartesDoExemplo[kNumeroPartes] = {"123456", "01",   "55",  "2010",
+                                                                "1",      "0001", "001", "0000001"};
+inline constexpr const char *kComposicaoDoExemplo = "12345601552010100010010000001";
+inline constexpr const char *kNumeroDoExemplo = "1234560155 2010 1 0001 001 0000001 79";
+
+// A number to verify: 30 digits whose check digits are "41".
+inline constexpr const char *kMatriculaDoExemplo = "123456015520101000010010000001";
+inline constexpr const char *kDigitosDoExemplo = "41";
+
+}  // namespace desenho
