@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Renders the pictures in resources/ from their drawings in resources/arte/:
 # the emblem at 1x and 2x, and the icon at every size the desktop uses. The
-# rendered files are committed; run this after changing a drawing. Needs
-# rsvg-convert (librsvg2-bin) and ImageMagick.
+# rendered files are committed; run this after changing a drawing. Installs
+# rsvg-convert (librsvg2-bin) and ImageMagick when missing.
 set -euo pipefail
-recursos="$(cd "$(dirname "${BASH_SOURCE[0]}")/../resources" && pwd)"
+source "$(dirname "${BASH_SOURCE[0]}")/prepara.sh"
+instala_para arte
+recursos="$raiz/resources"
 arte="$recursos/arte"
 
 rsvg-convert -w 134 -h 64 "$arte/emblema.svg" | convert - -background white -flatten -quality 95 "$recursos/emblema.jpg"

@@ -5,6 +5,7 @@
 #   scripts/benchmarks.sh [RUNS, default 15]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/prepara.sh"
+instala_para construcao execucao medidas
 
 execucoes="${1:-15}"
 [[ "$execucoes" =~ ^[0-9]+$ ]] && [ "$execucoes" -ge 1 ] || falha "usage: scripts/benchmarks.sh [runs]"
@@ -25,8 +26,7 @@ partida() {  # PLATFORM: both yardsticks
 echo "quilmera: start-up, offscreen" >&2
 QT_QPA_PLATFORM=offscreen partida offscreen
 echo "quilmera: start-up, Xvfb" >&2
-xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
-    bash -c "$(declare -f partida); b='$b' execucoes='$execucoes' relatorio='$relatorio' QT_QPA_PLATFORM=xcb partida xvfb"
+na_tela_virtual 1024x768 bash -c "$(declare -f partida); b='$b' execucoes='$execucoes' relatorio='$relatorio' QT_QPA_PLATFORM=xcb partida xvfb"
 echo "quilmera: user actions" >&2
 "$b/acoes_bench" 2>/dev/null >"$relatorio/acoes.txt"
 

@@ -5,11 +5,12 @@
 #   scripts/capturas.sh [FOLDER]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/prepara.sh"
-instala xdotool
+instala_para construcao execucao capturas
+constroi "$construcao"
 
 destino="$(realpath -m "${1:-$raiz/docs/capturas}")"
 mkdir -p "$destino"
-xvfb-run --auto-servernum --server-args="-screen 0 2400x1800x24" bash -c '
+na_tela_virtual 2400x1800 bash -c '
     set -euo pipefail
     "$1" & programa=$!
     trap "kill $programa 2>/dev/null || true" EXIT

@@ -4,6 +4,7 @@
 # Findings land in build-checks/tests/fuzz/achados/TARGET/.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/prepara.sh"
+instala_para construcao execucao testes verificacoes
 
 segundos="${1:-600}"
 [[ "$segundos" =~ ^[0-9]+$ ]] || falha "usage: scripts/fuzz.sh [seconds per target]"

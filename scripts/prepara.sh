@@ -1,56 +1,61 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Quilmera need on Debian 12 and
-# configures and builds it in build/. Sourced by run.sh and test.sh.
+# What the other scripts share: the packages each purpose needs on Debian 12
+# and how to install the missing ones, how to build a tree, and a virtual
+# display. Sourcing it only defines these; each script asks for what it needs.
 set -euo pipefail
 
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 construcao="$raiz/build"
+verificacoes="$raiz/build-checks"
 
 falha() {
     echo "quilmera: $*" >&2
     exit 1
 }
 
-# Debian packages: compiler and build tools, Qt 6 Widgets, GoogleTest, clang
-# with its sanitizer and libFuzzer runtimes for the checking build, the fonts
-# that stand in for the design's Windows fonts, a virtual display with a
-# screenshot tool for machines without a screen, and what builds and checks
-# the Debian package and its desktop files.
-pacotes=(
-    cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-    googletest libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev llvm
-    fonts-liberation fonts-dejavu-core
-    xvfb xauth imagemagick
-    dpkg-dev file desktop-file-utils appstream
+# Debian's packages for each purpose (the README lists them with their reasons).
+declare -A pacotes_para=(
+    [construcao]="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev"
+    [execucao]="qt6-translations-l10n fonts-liberation fonts-dejavu-core"
+    [tela_virtual]="xvfb xauth scrot"
+    [testes]="googletest libgtest-dev"
+    [verificacoes]="clang libclang-rt-14-dev llvm"
+    [pacote]="dpkg-dev file desktop-file-utils appstream"
+    [medidas]="libbenchmark-dev xvfb xauth"
+    [capturas]="xvfb xauth imagemagick xdotool"
+    [arte]="librsvg2-bin imagemagick"
 )
 
-# How to run apt-get: directly as root, else through sudo; "false" when neither can.
-if [ "$(id -u)" -eq 0 ]; then
-    como=()
-elif command -v sudo >/dev/null; then
-    como=(sudo)
-else
-    como=(false)
-fi
+# How to run apt-get: directly as root, else through sudo.
+como_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        falha "missing packages: run as root, or install sudo"
+    fi
+}
 
-# Installs those of the packages named that are not installed yet: instala PACKAGE…
-instala() {
-    local faltam=() pacote
-    for pacote in "$@"; do
-        dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q 'install ok installed' || faltam+=("$pacote")
+# Installs the packages of the purposes named that are not installed yet,
+# saying which before it does: instala_para PURPOSE…
+instala_para() {
+    local proposito pacote faltam=()
+    for proposito in "$@"; do
+        [ -n "${pacotes_para[$proposito]+sim}" ] || falha "no such purpose: $proposito"
+        for pacote in ${pacotes_para[$proposito]}; do
+            dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q 'install ok installed' ||
+                [[ " ${faltam[*]} " == *" $pacote "* ]] || faltam+=("$pacote")
+        done
     done
     ((${#faltam[@]})) || return 0
-    echo "quilmera: installing ${faltam[*]}"
     command -v apt-get >/dev/null || falha "apt-get not found: this set-up is for Debian 12"
-    [ "${como[*]}" != false ] || falha "missing packages (${faltam[*]}): run as root or install sudo"
+    echo "quilmera: installing for $*: ${faltam[*]}" >&2
     export DEBIAN_FRONTEND=noninteractive
-    "${como[@]}" apt-get update -qq || falha "apt-get update failed"
-    "${como[@]}" apt-get install -y -qq --no-install-recommends "${faltam[@]}" >/dev/null ||
+    como_root apt-get update >&2 || falha "apt-get update failed"
+    como_root apt-get install -y --no-install-recommends "${faltam[@]}" >&2 ||
         falha "apt-get install ${faltam[*]} failed"
 }
-instala "${pacotes[@]}"
 
 # Configures and builds a tree: constroi FOLDER [CMAKE OPTIONS…]
 constroi() {
@@ -64,15 +69,20 @@ constroi() {
 }
 
 # The checking build: every test under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the libFuzzer targets.
-verificacoes="$raiz/build-checks"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+# UndefinedBehaviorSanitizer, and the libFuzzer targets. Five seconds a fuzz
+# target unless the caller asks for more (the value would otherwise stay in
+# the build's cache from the last long run).
 constroi_verificacoes() {
-    # Five seconds a fuzz target unless the caller asks for more (the value
-    # would otherwise stay in the build's cache from the last long run).
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+    export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
     constroi "$verificacoes" -DCMAKE_CXX_COMPILER=clang++ -DQUILMERA_SANITIZERS=ON -DQUILMERA_FUZZ=ON \
         -DQUILMERA_FUZZ_SECONDS=5 "$@"
 }
 
-constroi "$construcao"
+# Runs a command on a virtual display of the size given (Xvfb), for machines
+# without a screen: na_tela_virtual WIDTHxHEIGHT COMMAND…
+na_tela_virtual() {
+    local tamanho="$1"
+    shift
+    xvfb-run --auto-servernum --server-args="-screen 0 ${tamanho}x24" "$@"
+}

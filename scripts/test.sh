@@ -5,7 +5,9 @@
 # is needed.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/prepara.sh"
+instala_para construcao execucao testes verificacoes pacote
 
+constroi "$construcao"
 echo "quilmera: tests of the normal build"
 ctest --test-dir "$construcao" --output-on-failure --parallel "$(nproc)"
 
