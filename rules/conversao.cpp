@@ -17,6 +17,12 @@ std::string FalhaConversao::texto() const {
     return resultado;
 }
 
+std::string ComPontoFinal(std::string_view texto) {
+    std::string fechado(texto);
+    if (!texto.empty() && static_cast<unsigned char>(texto.back()) > '.') fechado += '.';
+    return fechado;
+}
+
 std::string_view Aparado(std::string_view texto) {
     const auto branco = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     while (!texto.empty() && branco(texto.front())) texto.remove_prefix(1);

@@ -22,6 +22,10 @@ struct FalhaConversao {
     friend bool operator==(const FalhaConversao &, const FalhaConversao &) = default;
 };
 
+// A failure's text as the error box shows it: a full stop is added when the
+// last character sorts after ".".
+std::string ComPontoFinal(std::string_view texto);
+
 // The text without the leading and trailing characters whose codes are 32 or less.
 std::string_view Aparado(std::string_view texto);
 

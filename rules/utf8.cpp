@@ -56,4 +56,27 @@ std::string_view PrimeirosCaracteres(std::string_view texto, std::size_t n) {
     return texto.substr(0, fim);
 }
 
+bool Utf8Valido(std::string_view texto) {
+    for (std::size_t i = 0; i < texto.size();) {
+        const std::size_t tamanho = TamanhoDoCaractere(texto, i);
+        if (tamanho == 1 && static_cast<unsigned char>(texto[i]) >= 0x80) return false;
+        i += tamanho;
+    }
+    return true;
+}
+
+std::string Legivel(std::string_view texto) {
+    std::string legivel;
+    legivel.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size();) {
+        const std::size_t tamanho = TamanhoDoCaractere(texto, i);
+        const auto byte = static_cast<unsigned char>(texto[i]);
+        if (byte < 0x20 || byte == 0x7F) AcrescentaUtf8(legivel, byte == 0x7F ? 0x2421 : 0x2400 + byte);
+        else if (tamanho == 1 && byte >= 0x80) AcrescentaUtf8(legivel, 0xFFFD);
+        else legivel.append(texto.substr(i, tamanho));
+        i += tamanho;
+    }
+    return legivel;
+}
+
 }  // namespace quilmera

@@ -29,4 +29,12 @@ std::size_t ContaCaracteres(std::string_view texto);
 // The first `n` characters of the text (all of it when it is shorter).
 std::string_view PrimeirosCaracteres(std::string_view texto, std::size_t n);
 
+// Whether every byte of the text belongs to a well-formed character.
+bool Utf8Valido(std::string_view texto);
+
+// The text as one readable line: control characters (codes below 32, and
+// 127) as their pictures ("\t" as "\u2409"), and each byte that does not
+// start a well-formed character as U+FFFD.
+std::string Legivel(std::string_view texto);
+
 }  // namespace quilmera

@@ -23,14 +23,6 @@ bool IguaisSemCaixa(std::string_view a, std::string_view b) {
            std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return minuscula(x) == minuscula(y); });
 }
 
-bool Utf8Valido(std::string_view texto) {
-    for (std::size_t i = 0; i < texto.size();) {
-        const std::size_t tamanho = quilmera::TamanhoDoCaractere(texto, i);
-        if (tamanho == 1 && static_cast<unsigned char>(texto[i]) >= 0x80) return false;
-        i += tamanho;
-    }
-    return true;
-}
 
 // Windows-1252 differs from Latin-1 in 0x80 to 0x9F; its five unassigned
 // bytes there keep their own code, as Windows decodes them.
@@ -54,7 +46,7 @@ std::string Valor(std::string_view bruto) {
     bruto = SemBrancos(bruto);
     if (bruto.size() >= 2 && (bruto.front() == '"' || bruto.front() == '\'') && bruto.back() == bruto.front())
         bruto = bruto.substr(1, bruto.size() - 2);
-    const bool utf8 = Utf8Valido(bruto);
+    const bool utf8 = quilmera::Utf8Valido(bruto);
     if (bruto.size() > kMaiorValor) {
         // A UTF-8 value is cut between characters, never inside one.
         std::size_t fim = kMaiorValor;

@@ -139,10 +139,9 @@ constexpr auto kMolduraDoGrupo =
 // right (Qt takes a paragraph's direction from its first strong character,
 // isolated or not).
 QString TextoDaFalha(const FalhaConversao &falha) {
-    QString legivel;
+    const QString legivel = Texto(Legivel(falha.recusado));
     bool isola = false;
-    for (const QChar c : Texto(falha.recusado)) {
-        legivel += c.unicode() < 0x20 ? QChar(0x2400 + c.unicode()) : c.unicode() == 0x7F ? QChar(0x2421) : c;
+    for (const QChar c : legivel) {
         switch (c.direction()) {
         case QChar::DirR: case QChar::DirAL: case QChar::DirAN: case QChar::DirRLE: case QChar::DirRLO:
         case QChar::DirLRE: case QChar::DirLRO: case QChar::DirPDF: case QChar::DirRLI: case QChar::DirLRI:

@@ -1,5 +1,8 @@
 #include "caixas.h"
 
+#include "conversao.h"
+#include "ponte.h"
+
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -9,10 +12,7 @@ QString TituloAplicacao(const QString &caminhoExecutavel) {
     return nome.left(1) + nome.mid(1).toLower();
 }
 
-QString TextoDeErro(const QString &texto) {
-    if (!texto.isEmpty() && texto.back() > u'.') return texto + u'.';
-    return texto;
-}
+QString TextoDeErro(const QString &texto) { return Texto(quilmera::ComPontoFinal(Regra(texto))); }
 
 namespace {
 
