@@ -14,6 +14,9 @@ set(QUILMERA_CONFIGURACOES ${CMAKE_INSTALL_FULL_SYSCONFDIR}/quilmera)
 
 install(TARGETS Quilmera RUNTIME DESTINATION ${QUILMERA_PASTA_PRIVADA})
 install(FILES resources/Quilmera.ini DESTINATION ${QUILMERA_CONFIGURACOES})
+# The command line's companion, on the PATH itself: it reads no settings.
+install(TARGETS quilmera-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES cli/quilmera-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(CODE "
   set(raiz \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
   file(MAKE_DIRECTORY \"\${raiz}/${CMAKE_INSTALL_BINDIR}\")

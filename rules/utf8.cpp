@@ -44,12 +44,14 @@ void AcrescentaUtf8(std::string &texto, char32_t ponto) {
 }
 
 std::size_t ContaCaracteres(std::string_view texto) {
+    if (SoAscii(texto)) return texto.size();
     std::size_t contagem = 0;
     for (std::size_t i = 0; i < texto.size(); i += TamanhoDoCaractere(texto, i)) ++contagem;
     return contagem;
 }
 
 std::string_view PrimeirosCaracteres(std::string_view texto, std::size_t n) {
+    if (n <= texto.size() && SoAscii(texto.substr(0, n))) return texto.substr(0, n);
     std::size_t fim = 0;
     for (std::size_t contagem = 0; contagem < n && fim < texto.size(); ++contagem)
         fim += TamanhoDoCaractere(texto, fim);

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,20 @@ namespace quilmera {
 std::size_t TamanhoDeCaractereNaoAscii(std::string_view texto, std::size_t inicio);
 inline std::size_t TamanhoDoCaractere(std::string_view texto, std::size_t inicio) {
     return static_cast<unsigned char>(texto[inicio]) < 0x80 ? 1 : TamanhoDeCaractereNaoAscii(texto, inicio);
+}
+
+// Whether every byte is ASCII, each then a character of its own: eight bytes
+// at a time, as the hot loops of the rules and of the command line need.
+inline bool SoAscii(std::string_view texto) {
+    std::uint64_t todos = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= texto.size(); i += 8) {
+        std::uint64_t oito;
+        std::memcpy(&oito, texto.data() + i, 8);
+        todos |= oito;
+    }
+    for (; i < texto.size(); ++i) todos |= static_cast<unsigned char>(texto[i]);
+    return (todos & 0x8080808080808080ull) == 0;
 }
 
 // Appends the UTF-8 bytes of a code point to `texto`.

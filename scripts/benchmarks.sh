@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures Quilmera and prints the README's table of figures: the rules'
 # cost per call, start-up time and peak memory beside a minimal Qt Widgets
-# program (offscreen and under Xvfb), and the cost of each user action.
+# program (offscreen and under Xvfb), the cost of each user action, and the
+# command line over ten million lines beside wc -l, a plain line loop and awk.
 #   scripts/benchmarks.sh [RUNS, default 15]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/prepara.sh"
@@ -30,6 +31,30 @@ na_tela_virtual 1024x768 bash -c "$(declare -f partida); b='$b' execucoes='$exec
 echo "quilmera: user actions" >&2
 "$b/acoes_bench" 2>/dev/null >"$relatorio/acoes.txt"
 
+# The command line: ten million numbers, valid and not identified in turn,
+# beside wc -l (the floor), a plain read-a-line-write-it-back loop (the I/O
+# yardstick) and awk, on the same file, each writing to /dev/null.
+echo "quilmera: the command line over ten million lines" >&2
+linhas="$medidas/dez-milhoes.txt"
+[ -s "$linhas" ] || awk 'BEGIN { for (i = 0; i < 10000000; i++) print "123456015520101000010010000001 " (i % 2 ? "41" : "14") }' >"$linhas"
+cli() {  # NAME COMMAND…: the median wall time of 5 runs, and the peak memory
+    local nome="$1" tempos=() memoria=0 linha
+    shift
+    for _ in 1 2 3 4 5; do
+        /usr/bin/time -o "$relatorio/tempo" -f "%e %M" "$@" <"$linhas" >/dev/null 2>/dev/null || true
+        linha=$(tail -n 1 "$relatorio/tempo")
+        tempos+=("${linha% *}")
+        memoria="${linha#* }"
+    done
+    printf '%s %s %s\n' "$nome" "$(printf '%s\n' "${tempos[@]}" | sort -n | sed -n 3p)" "$memoria"
+}
+{
+    cli "wc -l" wc -l
+    cli "read and write each line" "$b/linhas_eco"
+    cli "awk '{print \$0 \"\\tx\"}'" awk '{print $0 "\tx"}'
+    cli "quilmera-cli verifica" "$medidas/cli/quilmera-cli" verifica
+} >"$relatorio/cli.txt"
+
 # The table.
 mediana() { grep '^median' "$1"; }
 campo() { awk -v n="$2" '{ print $n }' <<<"$1"; }
@@ -55,5 +80,13 @@ echo
 echo "| user action (offscreen, median of 2000, handler and repaint) | time |"
 echo "|---|---|"
 sed -E 's/^(.*) ([0-9.]+) us$/| \1 | \2 µs |/' "$relatorio/acoes.txt"
+echo
+echo "| ten million lines to /dev/null (median of 5) | wall time | lines per second | peak memory | ratio to wc -l |"
+echo "|---|---|---|---|---|"
+piso=$(awk '$1 == "wc" { print $(NF - 1) }' "$relatorio/cli.txt")
+awk -v piso="$piso" '{
+    memoria = $NF; tempo = $(NF - 1); $NF = ""; $(NF - 1) = ""; sub(/ +$/, "")
+    printf "| %s | %.2f s | %.1f M | %d KiB | %.1f |\n", $0, tempo, 10 / (tempo > 0 ? tempo : 0.001), memoria, tempo / (piso > 0 ? piso : 0.001)
+}' "$relatorio/cli.txt"
 echo
 echo "Every run: $relatorio/"

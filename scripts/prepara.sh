@@ -21,7 +21,7 @@ declare -A pacotes_para=(
     [testes]="googletest libgtest-dev"
     [verificacoes]="clang libclang-rt-14-dev llvm"
     [pacote]="dpkg-dev file desktop-file-utils appstream"
-    [medidas]="libbenchmark-dev xvfb xauth"
+    [medidas]="libbenchmark-dev xvfb xauth time"
     [capturas]="xvfb xauth imagemagick xdotool"
     [arte]="librsvg2-bin imagemagick"
 )

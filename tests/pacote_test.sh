@@ -44,6 +44,8 @@ confere "link on the PATH" tem "./usr/bin/quilmera -> ../lib/quilmera/Quilmera"
 confere "settings name beside the executable links to /etc" \
     tem "./usr/lib/quilmera/Quilmera.ini -> /etc/quilmera/Quilmera.ini"
 confere "settings file under /etc" tem "./etc/quilmera/Quilmera.ini"
+confere "the command line's program on the PATH" tem "./usr/bin/quilmera-cli"
+confere "its manual page" tem "./usr/share/man/man1/quilmera-cli.1"
 confere "desktop entry" tem "./usr/share/applications/org.orvendal.Quilmera.desktop"
 confere "AppStream metainfo" tem "./usr/share/metainfo/org.orvendal.Quilmera.metainfo.xml"
 confere "scalable icon" tem "./usr/share/icons/hicolor/scalable/apps/org.orvendal.Quilmera.svg"
