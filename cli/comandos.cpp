@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "comandos.h"
 
 #include "conversao.h"

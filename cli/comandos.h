@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands of quilmera-cli, each answering as the window does for the
 // same input, through the same rules.
 #pragma once

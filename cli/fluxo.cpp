@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fluxo.h"
 
 #include "utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line's input and output: lines read from a file or a pipe in
 // large blocks, and output written in large blocks, both in memory of a fixed
 // size whatever the input's size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quilmera-cli: the window's verification, generation and check digits for
 // many numbers at once, from files and pipes, through the same rules.
 #include "comandos.h"

@@ -1,4 +1,6 @@
-# Installing Quilmera, and its Debian package.
+# SPDX-License-Identifier: MIT
+# Installing Quilmera: the layout that `cmake --install` and the Debian
+# package (debian/, which runs this install) both give.
 #
 # The program finds its settings file beside its own executable, while a
 # system keeps configuration under /etc and out of /usr. So the executable
@@ -16,7 +18,7 @@ install(TARGETS Quilmera RUNTIME DESTINATION ${QUILMERA_PASTA_PRIVADA})
 install(FILES resources/Quilmera.ini DESTINATION ${QUILMERA_CONFIGURACOES})
 # The command line's companion, on the PATH itself: it reads no settings.
 install(TARGETS quilmera-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES cli/quilmera-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ui/quilmera.1 cli/quilmera-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(CODE "
   set(raiz \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
   file(MAKE_DIRECTORY \"\${raiz}/${CMAKE_INSTALL_BINDIR}\")
@@ -33,25 +35,3 @@ foreach(tamanho 16 22 24 32 48 64 128 256 512)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${tamanho}x${tamanho}/apps
           RENAME ${QUILMERA_ID}.png)
 endforeach()
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME quilmera)
-set(CPACK_PACKAGE_VENDOR Orvendal)
-set(CPACK_PACKAGE_CONTACT "Orvendal <quilmera@orvendal.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "compose and verify registration numbers with check digits")
-set(CPACK_PACKAGE_DESCRIPTION "Quilmera composes the registration numbers (Matrícula) of entries of
-numbered registry books, with two check digits computed modulo 11, copies them
-to the clipboard, and verifies the check digits of a number handed in.")
-set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# Library dependencies come from the binary itself; the fonts that stand in
-# for the design's fonts, and Qt's Portuguese texts, are named.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, qt6-translations-l10n")
-set(CPACK_STRIP_FILES ON)
-# The settings file lives under /etc, outside the prefix.
-set(CPACK_SET_DESTDIR ON)
-set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
-file(WRITE ${CMAKE_BINARY_DIR}/pacote/conffiles "${QUILMERA_CONFIGURACOES}/Quilmera.ini\n")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/pacote/conffiles)
-include(CPack)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "conversao.h"
 
 #include "textos.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text helpers every rule shares: trimming, and the integer conversion
 // with the failure it reports. Texts are UTF-8, their characters as utf8.h
 // counts them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "digitos.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two check digits, modulo 11, that end every registration number.
 #pragma once
 

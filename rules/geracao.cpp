@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "geracao.h"
 
 #include "digitos.h"

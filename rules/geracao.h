@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generation of a number from its eight parts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The eight parts of a registration number: the part table, the keys a part
 // field accepts, and what leaving a part field does to its text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every text the rules return, in one place: the messages drawn by a part, a
 // generation or a verification, the verdicts, and the failure's template.
 // They are the program's own words and must reach the screen exactly as

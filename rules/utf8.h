@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Characters of UTF-8 text, as the rules and the settings-file reader count
 // them.
 //

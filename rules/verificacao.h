@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The verification of an entered number: its first 30 characters against the
 // two check digits typed beside them.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders the pictures in resources/ from their drawings in resources/arte/:
 # the emblem at 1x and 2x, and the icon at every size the desktop uses. The
 # rendered files are committed; run this after changing a drawing. Installs

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures Quilmera and prints the README's table of figures: the rules'
 # cost per call, start-up time and peak memory beside a minimal Qt Widgets
 # program (offscreen and under Xvfb), the cost of each user action, and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Remakes the README's screenshots from the real program under Xvfb: one PNG
 # per page, in docs/capturas/ (or the folder given). QT_SCALE_FACTOR, when
 # set, shows the window at that density.

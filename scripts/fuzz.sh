@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs each fuzz target longer than the test command does:
 #   scripts/fuzz.sh [SECONDS PER TARGET, default 600]
 # Findings land in build-checks/tests/fuzz/achados/TARGET/.

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds Quilmera's Debian package; prints its
-# path. Install it with: sudo apt-get install ./build-package/quilmera_*.deb
+# SPDX-License-Identifier: MIT
+# Installs what is missing and builds Quilmera's Debian package with
+# dpkg-buildpackage (debian/), from a copy of this tree in build-package/;
+# prints the package's path. Install it with
+#   apt-get install ./build-package/quilmera_*.deb        (as root)
+#   sudo apt-get install ./build-package/quilmera_*.deb   (with sudo)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/prepara.sh"
-instala_para construcao execucao pacote
-"$raiz/scripts/constroi-pacote.sh" "$raiz/build-package" || falha "building the package failed"
+instala_para construcao execucao testes pacote
+constroi_pacote "$raiz/build-package"

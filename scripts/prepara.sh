@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # What the other scripts share: the packages each purpose needs on Debian 12
 # and how to install the missing ones, how to build a tree, and a virtual
 # display. Sourcing it only defines these; each script asks for what it needs.
@@ -20,7 +21,7 @@ declare -A pacotes_para=(
     [tela_virtual]="xvfb xauth scrot"
     [testes]="googletest libgtest-dev"
     [verificacoes]="clang libclang-rt-14-dev llvm"
-    [pacote]="dpkg-dev file desktop-file-utils appstream"
+    [pacote]="dpkg-dev debhelper desktop-file-utils appstream lintian devscripts man-db"
     [medidas]="libbenchmark-dev xvfb xauth time"
     [capturas]="xvfb xauth imagemagick xdotool"
     [arte]="librsvg2-bin imagemagick"
@@ -77,6 +78,27 @@ constroi_verificacoes() {
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
     constroi "$verificacoes" -DCMAKE_CXX_COMPILER=clang++ -DQUILMERA_SANITIZERS=ON -DQUILMERA_FUZZ=ON \
         -DQUILMERA_FUZZ_SECONDS=5 "$@"
+}
+
+# Builds the Debian package from a copy of this tree (what git tracks, and
+# new files it does not ignore) in FOLDER/SOURCE, since dpkg-buildpackage
+# writes beside the tree it builds, and prints the .deb's path:
+# constroi_pacote FOLDER [SOURCE FOLDER NAME]
+constroi_pacote() {
+    local destino="$1" nome="${2:-quilmera}"
+    rm -rf "$destino"
+    mkdir -p "$destino/$nome"
+    if git -C "$raiz" rev-parse --git-dir >/dev/null 2>&1; then
+        git -C "$raiz" ls-files -z --cached --others --exclude-standard |
+            tar -C "$raiz" --null --ignore-failed-read -T - -cf - | tar -C "$destino/$nome" -xf -
+    else
+        tar -C "$raiz" --exclude='./build*' --exclude=./debian/quilmera --exclude=./obj-* -cf - . |
+            tar -C "$destino/$nome" -xf -
+    fi
+    # The time comes from debian/changelog, whatever the caller's.
+    (cd "$destino/$nome" && env -u SOURCE_DATE_EPOCH dpkg-buildpackage -us -uc -b -J"$(nproc)" >&2) ||
+        falha "dpkg-buildpackage failed in $destino/$nome"
+    ls "$destino"/quilmera_*.deb
 }
 
 # Runs a command on a virtual display of the size given (Xvfb), for machines

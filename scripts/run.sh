@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what building and running the window needs, builds Quilmera and
 # opens its window. Without a display, shows it on a virtual one, saves a
 # screenshot and prints its path.

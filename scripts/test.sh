@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds Quilmera and runs every test: first the
 # normal build, then the checking build (sanitizers, and a short run of each
 # fuzz target). The window tests run on Qt's offscreen platform: no display

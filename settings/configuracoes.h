@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file: the executable's own path with the extension ".ini".
 //
 // Such files are written on Windows, so this reader follows Windows' INI

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader gets from the window: a name for every control that
 // takes the focus, the result texts and the boxes' texts. (The offscreen
 // platform has no accessibility bridge, so the change events the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application title that every box carries, and the full stop the error
 // box adds, as pure functions of their texts.
 #include "caixas.h"

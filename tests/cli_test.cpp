@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quilmera-cli through the real executable: a fixture runs it with the
 // arguments and standard input given and reads what it wrote and its status.
 #include "desenho.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "configuracoes.h"
 
 #include <gtest/gtest.h>

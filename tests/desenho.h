@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The facts of the design that the tests, the fuzz targets and the benchmarks
 // check the program against, written once: the part fields with their labels
 // and widths, the groups of a shown number, and the worked example.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Editing the fields as a desktop user does: keys with the texts the X11
 // platform really gives them, and pastes and typing at each field's limit
 // with whole characters, line breaks, tabs and right-to-left text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generation page through the real window: the part fields, leaving
 // them, generating, copying and clearing, the settings file, and the way
 // between the pages.

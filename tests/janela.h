@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window tests share: a real TForm1 on the offscreen platform, and a
 // reader that sees every message box the window opens, records what it
 // shows, and closes it as a user would.

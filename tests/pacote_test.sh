@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks what is in it: the files a desktop
-# installs, the links that keep the settings file under /etc, the shipped
-# settings with the key commented out, dependencies found from the binary,
-# and desktop files that pass their validators.
+# SPDX-License-Identifier: MIT
+# The Debian package as a Debian developer checks it: built from this tree by
+# dpkg-buildpackage, lintian with every tag shown (no error, no warning), the
+# binaries hardened, the files, links, conffile and dependencies of the
+# layout, the manual pages readable, the desktop files valid; then built a
+# second time, in another folder and later, and compared byte for byte.
 #   tests/pacote_test.sh FOLDER
 set -euo pipefail
-raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/prepara.sh"
 pasta="$1"
 falhas=0
 # confere DESCRIPTION COMMAND…: runs the check and counts it when it fails.
@@ -15,8 +17,9 @@ confere() {
     if "$@"; then echo "ok: $descricao"; else echo "FAILED: $descricao"; falhas=$((falhas + 1)); fi
 }
 
-rm -rf "$pasta"
-pacote=$("$raiz/scripts/constroi-pacote.sh" "$pasta/construcao")
+inicio=$(date +%s)
+pacote=$(constroi_pacote "$pasta/primeira")
+echo "built $pacote in $(($(date +%s) - inicio)) s"
 listagem=$(dpkg-deb -c "$pacote")
 conteudo=$(awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' <<<"$listagem")
 controle="$pasta/controle"
@@ -27,7 +30,7 @@ ini="$arvore/etc/quilmera/Quilmera.ini"
 metainfo="$arvore/usr/share/metainfo/org.orvendal.Quilmera.metainfo.xml"
 
 tem() { grep -qxF -- "$1" <<<"$conteudo"; }
-executavel_privado() { grep -qE "^-rwxr-xr-x .* \./usr/lib/quilmera/Quilmera$" <<<"$listagem"; }
+executavel() { grep -qE "^-rwxr-xr-x .* \./$1$" <<<"$listagem"; }
 conffile() { grep -qxF /etc/quilmera/Quilmera.ini "$controle/conffiles"; }
 depende() { grep -qE "^Depends:.*$1" "$controle/control"; }
 chave_comentada() { grep -qx "\[ano_corrente\]" "$ini" && grep -qx ";ano=[0-9]*" "$ini" && ! grep -q "^ano" "$ini"; }
@@ -38,29 +41,63 @@ capturas_no_repositorio() {
     [ -n "$imagens" ] || return 1
     for imagem in $imagens; do [ -s "$raiz/$imagem" ] || return 1; done
 }
+pagina_de_manual() {  # PAGE TITLE: man reads the installed page and shows its title
+    man -l "$arvore/usr/share/man/man1/$1.1.gz" 2>&1 >/dev/null | grep -q . && return 1
+    MANWIDTH=200 man -l "$arvore/usr/share/man/man1/$1.1.gz" 2>/dev/null | grep -q "^NOME" &&
+        MANWIDTH=200 man -l "$arvore/usr/share/man/man1/$1.1.gz" 2>/dev/null | grep -qF "$2"
+}
+lintian_limpo() {
+    local relatorio="$pasta/lintian.txt"
+    lintian -EvIL +pedantic "$pacote" "${pacote%_*.deb}"_*.changes >"$relatorio" 2>&1 || true
+    cat "$relatorio"
+    ! grep -qE "^[EW]: " "$relatorio"
+}
+# PIE, stack protector, fortify, relro and bindnow. Control-flow protection
+# is not asked: Debian 12's toolchain (hardening=+all included) does not mark
+# binaries with it, so hardening-check would find it in no package there.
+endurecido() {  # BINARY
+    hardening-check "$arvore/$1"
+    hardening-check --quiet --nocfprotection "$arvore/$1" >/dev/null
+}
 
-confere "executable in its private folder" executavel_privado
+confere "the window in its private folder" executavel "usr/lib/quilmera/Quilmera"
+confere "quilmera-cli on the PATH" executavel "usr/bin/quilmera-cli"
 confere "link on the PATH" tem "./usr/bin/quilmera -> ../lib/quilmera/Quilmera"
 confere "settings name beside the executable links to /etc" \
     tem "./usr/lib/quilmera/Quilmera.ini -> /etc/quilmera/Quilmera.ini"
 confere "settings file under /etc" tem "./etc/quilmera/Quilmera.ini"
-confere "the command line's program on the PATH" tem "./usr/bin/quilmera-cli"
-confere "its manual page" tem "./usr/share/man/man1/quilmera-cli.1"
 confere "desktop entry" tem "./usr/share/applications/org.orvendal.Quilmera.desktop"
 confere "AppStream metainfo" tem "./usr/share/metainfo/org.orvendal.Quilmera.metainfo.xml"
 confere "scalable icon" tem "./usr/share/icons/hicolor/scalable/apps/org.orvendal.Quilmera.svg"
 for tamanho in 16 22 24 32 48 64 128 256 512; do
     confere "icon ${tamanho}x${tamanho}" tem "./usr/share/icons/hicolor/${tamanho}x${tamanho}/apps/org.orvendal.Quilmera.png"
 done
+confere "manual pages" tem "./usr/share/man/man1/quilmera.1.gz"
+confere "the command line's manual page" tem "./usr/share/man/man1/quilmera-cli.1.gz"
+confere "changelog" tem "./usr/share/doc/quilmera/changelog.gz"
+confere "machine-readable copyright" tem "./usr/share/doc/quilmera/copyright"
 confere "settings file is a conffile" conffile
 confere "library dependencies come from the binary" depende "libqt6widgets6"
-confere "the design's stand-in fonts are dependencies" depende "fonts-liberation.*fonts-dejavu-core"
+confere "the design's stand-in fonts are dependencies" depende "fonts-dejavu-core.*fonts-liberation"
 confere "Qt's Portuguese texts are a dependency" depende "qt6-translations-l10n"
 confere "shipped settings keep the key commented out" chave_comentada
 confere "desktop entry passes desktop-file-validate" \
     desktop-file-validate "$arvore/usr/share/applications/org.orvendal.Quilmera.desktop"
 confere "metainfo passes appstreamcli validate" metainfo_valida
 confere "the screenshots the metainfo lists are in the repository" capturas_no_repositorio
+confere "man shows quilmera(1)" pagina_de_manual quilmera "gera e verifica números de matrícula"
+confere "man shows quilmera-cli(1)" pagina_de_manual quilmera-cli "confere e compõe matrículas em lote"
+confere "lintian -EvIL +pedantic: no error, no warning" lintian_limpo
+confere "the window is hardened" endurecido usr/lib/quilmera/Quilmera
+confere "quilmera-cli is hardened" endurecido usr/bin/quilmera-cli
 
-echo "$((falhas)) failed"
+# Reproducible: the same commit, built again elsewhere and later, gives the
+# same bytes.
+sleep 2
+inicio=$(date +%s)
+outro=$(constroi_pacote "$pasta/segunda/noutra-pasta" "fonte-de-quilmera")
+echo "built $outro in $(($(date +%s) - inicio)) s"
+confere "two builds give byte-identical packages" cmp "$pacote" "$outro"
+
+echo "$falhas failed"
 [ "$falhas" -eq 0 ]

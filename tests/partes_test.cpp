@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desenho.h"
 #include "partes.h"
 

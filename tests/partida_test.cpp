@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the program starts: Qt's own command-line options are not read, a
 // missing display is one clear line and status 1, and the window opens where
 // the whole of it can be seen, on small and scaled screens too.

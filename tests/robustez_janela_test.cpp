@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window under bad input: settings files of every odd kind, boxes opened
 // while the user goes on clicking, and thousands of random user actions.
 #include "digitos.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as it opens, its frame and header, the verification page, and
 // how the program ends.
 #include "janela.h"

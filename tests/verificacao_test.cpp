@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "verificacao.h"
 
 #include <gtest/gtest.h>

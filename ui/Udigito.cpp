@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Udigito.h"
 
 #include "caixas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Unit Udigito: the program's one window, TForm1.
 //
 // How it works: every control is built from Udigito.ui and keeps the name the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "caixas.h"
 
 #include "conversao.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's three message boxes and the application title they carry.
 #pragma once
 

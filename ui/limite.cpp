@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "limite.h"
 
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The length limit of a field, for what the user types, pastes or drops only.
 //
 // QLineEdit::maxLength also cuts the text the program sets, and the year from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's entry: the application, its one window, the event loop.
 // Closing the window ends the loop and the program.
 #include "Udigito.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's own texts that its form cannot hold: what it puts into a
 // control or a box as the user works. Exactly as the program shows them,
 // blanks and the missing "s" of "tranferência" included.

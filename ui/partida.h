@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the program starts its application: with its own name alone on the
 // command line, and with one clear line, not an abort, when there is no
 // display to show the window on.

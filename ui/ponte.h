@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules speak UTF-8 std::string; the window speaks QString. Every text
 // crosses between them here.
 #pragma once

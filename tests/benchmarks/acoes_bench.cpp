@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of each user-visible action, in the real window on the offscreen
 // platform: the handler and the repaint it causes, many times over; prints
 // the median of each.

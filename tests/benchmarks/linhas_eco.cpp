@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The I/O yardstick of the command line's benchmark: a plain loop that reads
 // each line of standard input and writes it back, with the C library's
 // buffered streams.

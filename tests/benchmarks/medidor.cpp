@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts two programs alternately, each many times, and measures for each
 // run the wall time from the start of the process to its first painted frame
 // (which the program prints, see primeiro_quadro.h) and its peak resident

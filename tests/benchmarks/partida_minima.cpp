@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardsticks: a Qt Widgets program that only shows an empty main window
 // of Quilmera's size, and (built with COM_ROTULO) the same window with one
 // line of text, which is what starting the fonts costs any program that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Quilmera's entry as ui/main.cpp has it, with the first-frame probe.
 #include "Udigito.h"
 #include "primeiro_quadro.h"

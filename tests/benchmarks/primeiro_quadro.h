@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up probe of the start-up benchmark: once the main window has
 // painted its first frame, prints the moment (CLOCK_MONOTONIC, nanoseconds)
 // on standard output and ends the program.

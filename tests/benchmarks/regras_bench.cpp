@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules' cost: time per call and heap allocations per call. Every
 // operator new in this binary is counted, so a benchmark can report how many
 // allocations one call makes.

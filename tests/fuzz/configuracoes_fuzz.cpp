@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings-file reader on any bytes: it ends, and a value it gives is
 // well-formed UTF-8 of bounded length without line ends or NUL bytes.
 #include "configuracoes.h"

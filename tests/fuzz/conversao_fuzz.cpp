@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The integer conversion against an independent model of its grammar: a
 // regular expression for the accepted forms, and the range checked on the
 // digits' value.

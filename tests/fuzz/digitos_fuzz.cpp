@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Check digits: both digits are what the two passes of CalculaDigito give, or
 // the failure names the rightmost non-digit among the first n characters.
 #include "digitos.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the fuzz targets share: a check that stops the run on the first input
 // that breaks a property, and ways to cut the input into texts.
 #pragma once

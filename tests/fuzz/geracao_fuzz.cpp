@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Generation: a number is always 37 characters in the seven groups of the
 // parts, its last two the check digits of the 29 others; a failure names the
 // rightmost non-digit of the composition.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Leaving a part field: a new text is always the old one with zeros in front,
 // of the part's width; a message is one of the part's own; a failure names
 // the whole text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Verification: one of its four outcomes, each exactly when the rules say.
 #include "digitos.h"
 #include "fuzz.h"
