@@ -20,6 +20,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// AddressSanitizer reserves terabytes of address space for its shadow, so a
+// limit on the address space says nothing under it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kComSanitizador = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kComSanitizador = true;
+#else
+constexpr bool kComSanitizador = false;
+#endif
+#else
+constexpr bool kComSanitizador = false;
+#endif
+
 struct Execucao {
     int status = -1;
     std::string saida;
@@ -182,7 +196,8 @@ TEST_F(CliTest, ALineOfTenMegabytesIsAnsweredInBoundedMemory) {
     const fs::path arquivo = Arquivo("longa.txt", longa + "\n" + kValida + "\n");
     // Twenty megabytes of address space in all, libraries included: far less
     // than the line, which is never held whole.
-    const Execucao execucao = Shell("ulimit -v 20000; \"$Q\" verifica " + Aspas(arquivo));
+    const Execucao execucao =
+        Shell(std::string(kComSanitizador ? "" : "ulimit -v 20000; ") + "\"$Q\" verifica " + Aspas(arquivo));
     EXPECT_EQ(execucao.status, 1) << execucao.erros;
     const std::string primeira = execucao.saida.substr(0, execucao.saida.find('\n'));
     const std::string fim = "…\tNão identificado.";
