@@ -239,8 +239,9 @@ TEST_F(CliTest, ABinaryFileGivesReadableLinesAndNoCrash) {
 TEST_F(CliTest, APipeThatClosesEarlyIsNoError) {
     std::string muitas;
     for (int i = 0; i < 300000; ++i) muitas += kValida + "\n";
-    const Execucao execucao = Shell("\"$Q\" verifica " + Aspas(Arquivo("muitas.txt", muitas)) +
-                                    " 2>erros-do-cli | head -1; cat erros-do-cli; test ! -s core");
+    const std::string erros = Aspas((pasta_ / "erros-do-cli").string());
+    const Execucao execucao = Shell("\"$Q\" verifica " + Aspas(Arquivo("muitas.txt", muitas)) + " 2>" + erros +
+                                    " | head -1; cat " + erros);
     EXPECT_EQ(execucao.saida, "1\t" + kValida + "\tVálido.\n");
     EXPECT_EQ(execucao.erros, "");
 }
