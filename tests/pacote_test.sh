@@ -42,9 +42,9 @@ capturas_no_repositorio() {
     for imagem in $imagens; do [ -s "$raiz/$imagem" ] || return 1; done
 }
 pagina_de_manual() {  # PAGE TITLE: man reads the installed page and shows its title
-    man -l "$arvore/usr/share/man/man1/$1.1.gz" 2>&1 >/dev/null | grep -q . && return 1
-    MANWIDTH=200 man -l "$arvore/usr/share/man/man1/$1.1.gz" 2>/dev/null | grep -q "^NOME" &&
-        MANWIDTH=200 man -l "$arvore/usr/share/man/man1/$1.1.gz" 2>/dev/null | grep -qF "$2"
+    LC_ALL=C.UTF-8 man -l "$arvore/usr/share/man/man1/$1.1.gz" 2>&1 >/dev/null | grep -q . && return 1
+    LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$arvore/usr/share/man/man1/$1.1.gz" 2>/dev/null | grep -q "^NOME" &&
+        LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$arvore/usr/share/man/man1/$1.1.gz" 2>/dev/null | grep -qF "$2"
 }
 lintian_limpo() {
     local relatorio="$pasta/lintian.txt"
