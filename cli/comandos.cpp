@@ -156,19 +156,20 @@ private:
     // 0x20 when b + 0x60 reaches 0x80, and below 0x7F when b + 0x01 stays below.
     static bool ApenasAscii(std::string_view texto) {
         if (!SoAscii(texto)) return false;
+        if (texto.size() < 8) {
+            for (const char c : texto)
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+            return true;
+        }
         constexpr std::uint64_t kAltos = 0x8080808080808080ull;
-        std::uint64_t fora = 0;
-        std::size_t i = 0;
-        for (; i + 8 <= texto.size(); i += 8) {
+        const auto fora = [](const char *oito) {
             std::uint64_t x;
-            std::memcpy(&x, texto.data() + i, 8);
-            fora |= ~(x + 0x6060606060606060ull) | (x + 0x0101010101010101ull);
-        }
-        for (; i < texto.size(); ++i) {
-            const auto c = static_cast<unsigned char>(texto[i]);
-            if (c < 0x20 || c == 0x7F) return false;
-        }
-        return (fora & kAltos) == 0;
+            std::memcpy(&x, oito, 8);
+            return ~(x + 0x6060606060606060ull) | (x + 0x0101010101010101ull);
+        };
+        std::uint64_t todos = fora(texto.data() + texto.size() - 8);  // the last eight, overlapping
+        for (std::size_t i = 0; i + 8 <= texto.size(); i += 8) todos |= fora(texto.data() + i);
+        return (todos & kAltos) == 0;
     }
 
     Saida &saida_;

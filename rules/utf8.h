@@ -27,13 +27,18 @@ inline std::size_t TamanhoDoCaractere(std::string_view texto, std::size_t inicio
 // at a time, as the hot loops of the rules and of the command line need.
 inline bool SoAscii(std::string_view texto) {
     std::uint64_t todos = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= texto.size(); i += 8) {
+    if (texto.size() >= 8) {
+        // Eight bytes at a time, the last eight (overlapping) for the rest.
         std::uint64_t oito;
-        std::memcpy(&oito, texto.data() + i, 8);
+        for (std::size_t i = 0; i + 8 <= texto.size(); i += 8) {
+            std::memcpy(&oito, texto.data() + i, 8);
+            todos |= oito;
+        }
+        std::memcpy(&oito, texto.data() + texto.size() - 8, 8);
         todos |= oito;
+    } else {
+        for (const char c : texto) todos |= static_cast<unsigned char>(c);
     }
-    for (; i < texto.size(); ++i) todos |= static_cast<unsigned char>(texto[i]);
     return (todos & 0x8080808080808080ull) == 0;
 }
 
