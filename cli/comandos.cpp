@@ -21,12 +21,15 @@ using namespace quilmera;
 
 namespace {
 
-bool Branco(char c) { return c == ' ' || c == '\t'; }
-
 std::string_view SemBrancos(std::string_view texto) {
     while (!texto.empty() && Branco(texto.front())) texto.remove_prefix(1);
     while (!texto.empty() && Branco(texto.back())) texto.remove_suffix(1);
     return texto;
+}
+
+// A failure as the error box shows it, its refused text made one readable line.
+std::string TextoDaFalha(const FalhaConversao &falha) {
+    return ComPontoFinal(FalhaConversao{Legivel(falha.recusado)}.texto());
 }
 
 void Erro(const std::string &mensagem) { std::fprintf(stderr, "quilmera-cli: %s\n", mensagem.c_str()); }
@@ -128,7 +131,7 @@ private:
         else saida_.Escreve(Legivel(texto));
         if (cortada) saida_.Escreve("\xE2\x80\xA6");  // "…": the line went on
         saida_.Escreve('\t');
-        if (falha) saida_.Escreve(ComPontoFinal(FalhaConversao{Legivel(falha->recusado)}.texto()));
+        if (falha) saida_.Escreve(TextoDaFalha(*falha));
         else saida_.Escreve(mensagem);
         saida_.Escreve('\n');
     }
@@ -232,14 +235,14 @@ Composta Compoe(const std::vector<std::string_view> &editaveis) {
         if (const auto *novo = std::get_if<NovoTexto>(&normalizada)) texto = novo->texto;
         if (const auto *aviso = std::get_if<AvisoParte>(&normalizada)) return {false, std::string(aviso->mensagem)};
         if (const auto *falha = std::get_if<FalhaConversao>(&normalizada))
-            return {false, ComPontoFinal(FalhaConversao{Legivel(falha->recusado)}.texto())};
+            return {false, TextoDaFalha(*falha)};
     }
     TextosDasPartes partes;
     for (std::size_t i = 0; i < kNumeroPartes; ++i) partes[i] = textos[i];
     const Geracao geracao = GeraMatricula(partes);
     if (const auto *gerada = std::get_if<MatriculaGerada>(&geracao)) return {true, gerada->exibicao};
     if (const auto *recusa = std::get_if<GeracaoRecusada>(&geracao)) return {false, std::string(recusa->texto)};
-    return {false, ComPontoFinal(FalhaConversao{Legivel(std::get<FalhaConversao>(geracao).recusado)}.texto())};
+    return {false, TextoDaFalha(std::get<FalhaConversao>(geracao))};
 }
 
 constexpr std::size_t kEditaveis = kNumeroPartes - 1;
@@ -301,7 +304,7 @@ int Digitos(const std::string &texto) {
     Saida saida;
     const auto digitos = CalculaDigitos(texto, caracteres);
     if (const auto *falha = std::get_if<FalhaConversao>(&digitos)) {
-        saida.Escreve(ComPontoFinal(FalhaConversao{Legivel(falha->recusado)}.texto()));
+        saida.Escreve(TextoDaFalha(*falha));
         saida.Escreve('\n');
         return FimDaSaida(saida, kNaoValido);
     }

@@ -12,8 +12,6 @@ namespace {
 
 constexpr std::size_t kBloco = Saida::kBloco;
 
-bool Branco(char c) { return c == ' ' || c == '\t'; }
-
 // JSON's two-character escapes of control characters, or 0.
 char EscapeCurto(char c) {
     switch (c) {
@@ -48,6 +46,12 @@ bool Entrada::Enche() {
 bool Entrada::Proxima(Linha &linha) {
     linha = {};
     longa_.clear();
+    // What lies past kMaiorLinha is read, not kept: only whether it is blank.
+    const auto passaPor = [&linha](std::string_view alem) {
+        linha.cortada = true;
+        for (const char c : alem)
+            if (!Branco(c) && c != '\r') linha.restoNaoBranco = true;
+    };
     bool leu = false;
     for (;;) {
         if (inicio_ == fim_ && !Enche()) break;
@@ -63,21 +67,15 @@ bool Entrada::Proxima(Linha &linha) {
         } else {
             const std::size_t cabem = kMaiorLinha - std::min(kMaiorLinha, longa_.size());
             longa_.append(pedaco.substr(0, cabem));
-            if (pedaco.size() > cabem) {
-                linha.cortada = true;
-                for (const char c : pedaco.substr(cabem))
-                    if (!Branco(c) && c != '\r') linha.restoNaoBranco = true;
-            }
+            if (pedaco.size() > cabem) passaPor(pedaco.substr(cabem));
             linha.texto = longa_;
         }
         if (quebra) break;
     }
     if (!leu) return false;
     if (linha.texto.size() > kMaiorLinha) {
-        for (const char c : linha.texto.substr(kMaiorLinha))
-            if (!Branco(c) && c != '\r') linha.restoNaoBranco = true;
+        passaPor(linha.texto.substr(kMaiorLinha));
         linha.texto = linha.texto.substr(0, kMaiorLinha);
-        linha.cortada = true;
     }
     if (!linha.cortada && !linha.texto.empty() && linha.texto.back() == '\r') linha.texto.remove_suffix(1);
     if (primeira_ && linha.texto.substr(0, 3) == "\xEF\xBB\xBF") linha.texto.remove_prefix(3);
@@ -97,17 +95,6 @@ void Saida::EscreveLongo(std::string_view texto) {
         usados_ += cabem;
         texto.remove_prefix(cabem);
     }
-}
-
-void Saida::Numero(unsigned long long n) {
-    char digitos[24];
-    char *fim = digitos + sizeof digitos;
-    char *p = fim;
-    do {
-        *--p = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n);
-    Escreve(std::string_view(p, static_cast<std::size_t>(fim - p)));
 }
 
 void Saida::Esvazia() {

@@ -10,6 +10,9 @@
 #include <string>
 #include <string_view>
 
+// A blank, as the command line trims it: a space or a tab.
+inline bool Branco(char c) { return c == ' ' || c == '\t'; }
+
 // The lines of one input (a file descriptor), without their line ends (LF or
 // CRLF) and, on the first line, without a UTF-8 byte-order mark. Of a line
 // longer than kMaiorLinha bytes only the first kMaiorLinha are kept; the rest
@@ -65,7 +68,6 @@ public:
         if (usados_ == kBloco) Esvazia();
         bloco_[usados_++] = c;
     }
-    void Numero(unsigned long long n);
     // Writes what is left; the errno of the first failed write, or 0.
     int Termina();
 

@@ -7,7 +7,6 @@
 #include "limite.h"
 #include "mensagens.h"
 #include "ponte.h"
-#include "textos.h"
 #include "ui_Udigito.h"
 #include "verificacao.h"
 
@@ -23,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMouseEvent>
@@ -35,7 +33,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <utility>
 
 using namespace quilmera;
 
@@ -150,8 +147,9 @@ QString TextoDaFalha(const FalhaConversao &falha) {
         default: break;
         }
     }
-    if (!isola) return Texto(FalhaConversao{Regra(legivel)}.texto());
-    return QChar(0x200E) + Texto(FalhaConversao{Regra(QChar(0x2068) + legivel + QChar(0x2069))}.texto());
+    const QString nomeado = isola ? QChar(0x2068) + legivel + QChar(0x2069) : legivel;
+    const QString texto = Texto(FalhaConversao{Regra(nomeado)}.texto());
+    return isola ? QChar(0x200E) + texto : texto;
 }
 
 // The character a key types, as the keystroke rule sees it; nothing for keys

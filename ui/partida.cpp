@@ -20,7 +20,7 @@ QList<std::pair<QtMsgType, QString>> *esperando = nullptr;
 QtMessageHandler anterior = nullptr;
 const char *nomeDoPrograma = kNomePadrao;
 
-void RetemMensagem(QtMsgType tipo, const QMessageLogContext &contexto, const QString &mensagem) {
+void RetemMensagem(QtMsgType tipo, const QMessageLogContext &, const QString &mensagem) {
     if (tipo != QtFatalMsg) {
         esperando->append({tipo, mensagem});
         return;
@@ -30,7 +30,6 @@ void RetemMensagem(QtMsgType tipo, const QMessageLogContext &contexto, const QSt
     std::fprintf(stderr, "%s: não foi possível abrir uma tela para a janela (QT_QPA_PLATFORM=%s, DISPLAY=%s)\n",
                  nomeDoPrograma, plataforma.isEmpty() ? "padrão" : plataforma.constData(),
                  tela.isEmpty() ? "vazio" : tela.constData());
-    (void)contexto;
     std::fflush(stderr);
     std::_Exit(1);
 }
