@@ -24,7 +24,6 @@ bool IguaisSemCaixa(std::string_view a, std::string_view b) {
            std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return minuscula(x) == minuscula(y); });
 }
 
-
 // Windows-1252 differs from Latin-1 in 0x80 to 0x9F; its five unassigned
 // bytes there keep their own code, as Windows decodes them.
 constexpr std::array<char16_t, 32> kDe80a9F{

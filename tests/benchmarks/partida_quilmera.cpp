@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Quilmera's entry as ui/main.cpp has it, with the first-frame probe.
 #include "Udigito.h"
+#include "partida.h"
 #include "primeiro_quadro.h"
 
-#include <QApplication>
-
 int main(int argc, char *argv[]) {
-    QApplication application(argc, argv);
+    Partida partida(argc, argv);
     TForm1 Form1(QCoreApplication::applicationFilePath());
     new PrimeiroQuadro(&Form1);
     Form1.show();
-    return application.exec();
+    return partida.Aplicacao().exec();
 }
