@@ -7,12 +7,12 @@
 #include "geracao.h"
 #include "partes.h"
 #include "textos.h"
+#include "utf8.h"
 #include "verificacao.h"
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -127,7 +127,7 @@ private:
                       std::string_view mensagem, const FalhaConversao *falha) {
         EscreveLinha(nome, numero);
         saida_.Escreve('\t');
-        if (ApenasAscii(texto)) saida_.Escreve(texto);
+        if (SoAsciiImprimivel(texto)) saida_.Escreve(texto);
         else saida_.Escreve(Legivel(texto));
         if (cortada) saida_.Escreve("\xE2\x80\xA6");  // "…": the line went on
         saida_.Escreve('\t');
@@ -152,27 +152,6 @@ private:
         saida_.Escreve("\",\"texto\":");
         ::EscreveJson(saida_, falha ? ComPontoFinal(falha->texto()) : std::string(mensagem));
         saida_.Escreve("}\n");
-    }
-
-    // Printable ASCII only (no control character, no DEL, nothing above):
-    // shown as it is. Eight bytes at a time: a byte b below 0x80 is at least
-    // 0x20 when b + 0x60 reaches 0x80, and below 0x7F when b + 0x01 stays below.
-    static bool ApenasAscii(std::string_view texto) {
-        if (!SoAscii(texto)) return false;
-        if (texto.size() < 8) {
-            for (const char c : texto)
-                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
-            return true;
-        }
-        constexpr std::uint64_t kAltos = 0x8080808080808080ull;
-        const auto fora = [](const char *oito) {
-            std::uint64_t x;
-            std::memcpy(&x, oito, 8);
-            return ~(x + 0x6060606060606060ull) | (x + 0x0101010101010101ull);
-        };
-        std::uint64_t todos = fora(texto.data() + texto.size() - 8);  // the last eight, overlapping
-        for (std::size_t i = 0; i + 8 <= texto.size(); i += 8) todos |= fora(texto.data() + i);
-        return (todos & kAltos) == 0;
     }
 
     Saida &saida_;

@@ -14,11 +14,16 @@ set(QUILMERA_ID org.orvendal.Quilmera)
 set(QUILMERA_PASTA_PRIVADA lib/quilmera)
 set(QUILMERA_CONFIGURACOES ${CMAKE_INSTALL_FULL_SYSCONFDIR}/quilmera)
 
-install(TARGETS Quilmera RUNTIME DESTINATION ${QUILMERA_PASTA_PRIVADA})
-install(FILES resources/Quilmera.ini DESTINATION ${QUILMERA_CONFIGURACOES})
 # The command line's companion, on the PATH itself: it reads no settings.
 install(TARGETS quilmera-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ui/quilmera.1 cli/quilmera-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES cli/quilmera-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+if(NOT QUILMERA_JANELA)
+  return()
+endif()
+
+install(TARGETS Quilmera RUNTIME DESTINATION ${QUILMERA_PASTA_PRIVADA})
+install(FILES resources/Quilmera.ini DESTINATION ${QUILMERA_CONFIGURACOES})
+install(FILES ui/quilmera.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(CODE "
   set(raiz \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
   file(MAKE_DIRECTORY \"\${raiz}/${CMAKE_INSTALL_BINDIR}\")

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "digitos.h"
 
+#include "oito_bytes.h"
+
 #include <cstdint>
-#include <cstring>
 
 namespace quilmera {
 
@@ -18,20 +19,13 @@ struct Somas {
     long simples = 0;
 };
 
-constexpr std::uint64_t kAltos = 0x8080808080808080ull;
-constexpr std::uint64_t kZeros = 0x3030303030303030ull;
-
-std::uint64_t Oito(const char *bytes) {
-    std::uint64_t oito;
-    std::memcpy(&oito, bytes, 8);
-    return oito;
-}
+constexpr std::uint64_t kZeros = oito::EmCadaByte('0');
 
 // The high bit of each byte of x that is no decimal digit: a byte b below
 // 0x80 is a digit when b + 0x46 stays below 0x80 (b is at most '9') and
 // b + 0x50 does not (b is at least '0').
 std::uint64_t NaoDigitos(std::uint64_t x) {
-    return (x | (x + 0x4646464646464646ull) | ~(x + 0x5050505050505050ull)) & kAltos;
+    return (x | (x + oito::EmCadaByte(0x46)) | ~(x + oito::EmCadaByte(0x50))) & oito::kAltos;
 }
 
 // The plain and the weighted sum of the digits held in the low `quantos`
@@ -41,7 +35,7 @@ std::uint64_t NaoDigitos(std::uint64_t x) {
 // it, itself included.
 Somas SomasDoBloco(std::uint64_t d, std::size_t quantos) {
     constexpr std::uint64_t kPares = 0x00FF00FF00FF00FFull;
-    const std::uint64_t acumulados = d * 0x0101010101010101ull;  // each byte at most 72
+    const std::uint64_t acumulados = d * oito::kUns;  // each byte at most 72
     const auto simples = static_cast<long>(acumulados >> 56);
     const std::uint64_t lado = (acumulados & kPares) + ((acumulados >> 8) & kPares);
     const auto todas = static_cast<long>((lado * 0x0001000100010001ull) >> 48);
@@ -57,14 +51,14 @@ std::variant<Somas, FalhaConversao> Soma(std::string_view texto, std::size_t n) 
         const std::size_t resto = n % 8;
         std::uint64_t fora = 0;
         for (std::size_t i = 0; i + 8 <= n; i += 8) {
-            const std::uint64_t oito = Oito(texto.data() + i);
-            fora |= NaoDigitos(oito);
-            const Somas bloco = SomasDoBloco(oito - kZeros, 8);
+            const std::uint64_t proximos = oito::Le(texto.data() + i);
+            fora |= NaoDigitos(proximos);
+            const Somas bloco = SomasDoBloco(proximos - kZeros, 8);
             somas.simples += bloco.simples;
             somas.ponderada += bloco.ponderada + bloco.simples * static_cast<long>(n - i - 7);
         }
         if (resto) {
-            const std::uint64_t ultimos = Oito(texto.data() + n - 8) >> (8 * (8 - resto));
+            const std::uint64_t ultimos = oito::Le(texto.data() + n - 8) >> (8 * (8 - resto));
             fora |= NaoDigitos(ultimos | (kZeros << (8 * resto)));
             const Somas bloco = SomasDoBloco(ultimos - (kZeros >> (8 * (8 - resto))), resto);
             somas.simples += bloco.simples;

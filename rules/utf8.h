@@ -7,9 +7,10 @@
 // length and every character named in a failure is a piece of it.
 #pragma once
 
+#include "oito_bytes.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -29,17 +30,31 @@ inline bool SoAscii(std::string_view texto) {
     std::uint64_t todos = 0;
     if (texto.size() >= 8) {
         // Eight bytes at a time, the last eight (overlapping) for the rest.
-        std::uint64_t oito;
-        for (std::size_t i = 0; i + 8 <= texto.size(); i += 8) {
-            std::memcpy(&oito, texto.data() + i, 8);
-            todos |= oito;
-        }
-        std::memcpy(&oito, texto.data() + texto.size() - 8, 8);
-        todos |= oito;
+        for (std::size_t i = 0; i + 8 <= texto.size(); i += 8) todos |= oito::Le(texto.data() + i);
+        todos |= oito::Le(texto.data() + texto.size() - 8);
     } else {
         for (const char c : texto) todos |= static_cast<unsigned char>(c);
     }
-    return (todos & 0x8080808080808080ull) == 0;
+    return (todos & oito::kAltos) == 0;
+}
+
+// Whether the text is printable ASCII only: no control character, no DEL,
+// nothing above. Eight bytes at a time: a byte b below 0x80 is at least 0x20
+// when b + 0x60 reaches 0x80, and below 0x7F when b + 0x01 stays below.
+inline bool SoAsciiImprimivel(std::string_view texto) {
+    if (!SoAscii(texto)) return false;
+    if (texto.size() < 8) {
+        for (const char c : texto)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+        return true;
+    }
+    const auto fora = [](const char *bytes) {
+        const std::uint64_t x = oito::Le(bytes);
+        return ~(x + oito::EmCadaByte(0x60)) | (x + oito::kUns);
+    };
+    std::uint64_t todos = fora(texto.data() + texto.size() - 8);  // the last eight, overlapping
+    for (std::size_t i = 0; i + 8 <= texto.size(); i += 8) todos |= fora(texto.data() + i);
+    return (todos & oito::kAltos) == 0;
 }
 
 // Appends the UTF-8 bytes of a code point to `texto`.

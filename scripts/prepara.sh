@@ -8,6 +8,7 @@ set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 construcao="$raiz/build"
 verificacoes="$raiz/build-checks"
+s390x="$raiz/build-s390x"
 
 falha() {
     echo "quilmera: $*" >&2
@@ -21,6 +22,7 @@ declare -A pacotes_para=(
     [tela_virtual]="xvfb xauth scrot"
     [testes]="googletest libgtest-dev"
     [verificacoes]="clang libclang-rt-14-dev llvm"
+    [s390x]="g++-s390x-linux-gnu qemu-user googletest"
     [pacote]="build-essential dpkg-dev debhelper desktop-file-utils appstream lintian devscripts man-db"
     [medidas]="libbenchmark-dev xvfb xauth time"
     [capturas]="xvfb xauth imagemagick xdotool"
@@ -78,6 +80,20 @@ constroi_verificacoes() {
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
     constroi "$verificacoes" -DCMAKE_CXX_COMPILER=clang++ -DQUILMERA_SANITIZERS=ON -DQUILMERA_FUZZ=ON \
         -DQUILMERA_FUZZ_SECONDS=5 "$@"
+}
+
+# The build for s390x, a big-endian machine: the rules, the settings reader,
+# quilmera-cli and their tests, with Debian's cross compiler and GoogleTest
+# built from its source; the tests run under qemu-user. No window: Debian has
+# no Qt to link for s390x here.
+constroi_s390x() {
+    constroi "$s390x" -DCMAKE_TOOLCHAIN_FILE="$raiz/cmake/s390x.cmake" -DQUILMERA_JANELA=OFF \
+        -DQUILMERA_GTEST_FONTE=/usr/src/googletest "$@"
+}
+
+# Whether qemu-user runs s390x programs here (some sandboxes forbid what it needs).
+qemu_s390x_funciona() {
+    qemu-s390x -L /usr/s390x-linux-gnu /usr/s390x-linux-gnu/lib/ld64.so.1 --version >/dev/null 2>&1
 }
 
 # Builds the Debian package from a copy of this tree (what git tracks, and

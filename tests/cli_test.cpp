@@ -33,6 +33,13 @@ constexpr bool kComSanitizador = false;
 #else
 constexpr bool kComSanitizador = false;
 #endif
+// Run by an emulator (a build for another machine), the executable shares its
+// address space with the emulator's own, so a limit there says nothing either.
+#ifdef QUILMERA_CLI_EMULADA
+constexpr bool kEmulada = true;
+#else
+constexpr bool kEmulada = false;
+#endif
 
 struct Execucao {
     int status = -1;
@@ -197,7 +204,7 @@ TEST_F(CliTest, ALineOfTenMegabytesIsAnsweredInBoundedMemory) {
     // Twenty megabytes of address space in all, libraries included: far less
     // than the line, which is never held whole.
     const Execucao execucao =
-        Shell(std::string(kComSanitizador ? "" : "ulimit -v 20000; ") + "\"$Q\" verifica " + Aspas(arquivo));
+        Shell(std::string(kComSanitizador || kEmulada ? "" : "ulimit -v 20000; ") + "\"$Q\" verifica " + Aspas(arquivo));
     EXPECT_EQ(execucao.status, 1) << execucao.erros;
     const std::string primeira = execucao.saida.substr(0, execucao.saida.find('\n'));
     const std::string fim = "…\tNão identificado.";
