@@ -46,7 +46,7 @@ bool Entrada::Enche() {
 bool Entrada::Proxima(Linha &linha) {
     linha = {};
     longa_.clear();
-    // What lies past kMaiorLinha is read, not kept: only whether it is blank.
+    // What lies past kMaiorLinhaGuardada is read, not kept: only whether it is blank.
     const auto passaPor = [&linha](std::string_view alem) {
         linha.cortada = true;
         for (const char c : alem)
@@ -65,7 +65,7 @@ bool Entrada::Proxima(Linha &linha) {
             // The whole line lies in the block: no copy.
             linha.texto = pedaco;
         } else {
-            const std::size_t cabem = kMaiorLinha - std::min(kMaiorLinha, longa_.size());
+            const std::size_t cabem = kMaiorLinhaGuardada - std::min(kMaiorLinhaGuardada, longa_.size());
             longa_.append(pedaco.substr(0, cabem));
             if (pedaco.size() > cabem) passaPor(pedaco.substr(cabem));
             linha.texto = longa_;
@@ -73,9 +73,9 @@ bool Entrada::Proxima(Linha &linha) {
         if (quebra) break;
     }
     if (!leu) return false;
-    if (linha.texto.size() > kMaiorLinha) {
-        passaPor(linha.texto.substr(kMaiorLinha));
-        linha.texto = linha.texto.substr(0, kMaiorLinha);
+    if (linha.texto.size() > kMaiorLinhaGuardada) {
+        passaPor(linha.texto.substr(kMaiorLinhaGuardada));
+        linha.texto = linha.texto.substr(0, kMaiorLinhaGuardada);
     }
     if (!linha.cortada && !linha.texto.empty() && linha.texto.back() == '\r') linha.texto.remove_suffix(1);
     if (primeira_ && linha.texto.substr(0, 3) == "\xEF\xBB\xBF") linha.texto.remove_prefix(3);

@@ -15,18 +15,18 @@ inline bool Branco(char c) { return c == ' ' || c == '\t'; }
 
 // The lines of one input (a file descriptor), without their line ends (LF or
 // CRLF) and, on the first line, without a UTF-8 byte-order mark. Of a line
-// longer than kMaiorLinha bytes only the first kMaiorLinha are kept; the rest
-// is read and passed over, and the line says whether anything but blanks was
-// in it.
+// longer than kMaiorLinhaGuardada bytes only the first kMaiorLinhaGuardada
+// are kept; the rest is read and passed over, and the line says whether
+// anything but blanks was in it.
 class Entrada {
 public:
-    static constexpr std::size_t kMaiorLinha = 4096;
+    static constexpr std::size_t kMaiorLinhaGuardada = 4096;
 
     explicit Entrada(int descritor);
 
     struct Linha {
         std::string_view texto;       // valid until the next call
-        bool cortada = false;         // longer than kMaiorLinha
+        bool cortada = false;         // longer than kMaiorLinhaGuardada
         bool restoNaoBranco = false;  // a cut line had more than blanks past the cut
     };
 
@@ -45,7 +45,7 @@ private:
     bool acabou_ = false;
     bool primeira_ = true;
     int erro_ = 0;
-    std::string longa_;  // a line that crosses blocks, up to kMaiorLinha bytes
+    std::string longa_;  // a line that crosses blocks, up to kMaiorLinhaGuardada bytes
 };
 
 // Standard output in large blocks. A failed write (a full disk) is kept and

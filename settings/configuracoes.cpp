@@ -9,6 +9,8 @@
 #include <iterator>
 #include <utility>
 
+namespace quilmera {
+
 namespace {
 
 std::string_view SemBrancos(std::string_view texto) {
@@ -36,7 +38,7 @@ std::string DeWindows1252(std::string_view bytes) {
     std::string utf8;
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        quilmera::AcrescentaUtf8(utf8, byte >= 0x80 && byte <= 0x9F ? kDe80a9F[byte - 0x80] : byte);
+        AcrescentaUtf8(utf8, byte >= 0x80 && byte <= 0x9F ? kDe80a9F[byte - 0x80] : byte);
     }
     return utf8;
 }
@@ -46,10 +48,10 @@ std::string Valor(std::string_view bruto) {
     bruto = SemBrancos(bruto);
     if (bruto.size() >= 2 && (bruto.front() == '"' || bruto.front() == '\'') && bruto.back() == bruto.front())
         bruto = bruto.substr(1, bruto.size() - 2);
-    const bool utf8 = quilmera::Utf8Valido(bruto);
-    if (bruto.size() > kMaiorValor) {
+    const bool utf8 = Utf8Valido(bruto);
+    if (bruto.size() > kMaiorValorIni) {
         // A UTF-8 value is cut between characters, never inside one.
-        std::size_t fim = kMaiorValor;
+        std::size_t fim = kMaiorValorIni;
         while (utf8 && fim > 0 && (static_cast<unsigned char>(bruto[fim]) & 0xC0) == 0x80) --fim;
         bruto = bruto.substr(0, fim);
     }
@@ -115,7 +117,7 @@ private:
             }
         }
         std::string utf8;
-        quilmera::AcrescentaUtf8(utf8, ponto);
+        AcrescentaUtf8(utf8, ponto);
         pendentes_.assign(utf8.rbegin(), utf8.rend());
     }
 
@@ -127,7 +129,7 @@ private:
 };
 
 // One line without its end (LF, CRLF, or a CR alone as old editors wrote),
-// of which at most kMaiorLinha bytes are kept; false at the end of the input.
+// of which at most kMaiorLinhaIni bytes are kept; false at the end of the input.
 // A CRLF reads as a line and an empty one, which the reader passes over.
 bool LeLinha(Fonte &fonte, std::string &linha) {
     linha.clear();
@@ -135,7 +137,7 @@ bool LeLinha(Fonte &fonte, std::string &linha) {
     for (int c; (c = fonte.Proximo()) >= 0;) {
         leu = true;
         if (c == '\n' || c == '\r') return true;
-        if (linha.size() < kMaiorLinha) linha.push_back(static_cast<char>(c));
+        if (linha.size() < kMaiorLinhaIni) linha.push_back(static_cast<char>(c));
     }
     return leu;
 }
@@ -148,20 +150,20 @@ std::filesystem::path CaminhoDasConfiguracoes(const std::filesystem::path &execu
     return configuracoes;
 }
 
-std::vector<std::optional<std::string>> LeValoresIni(std::istream &entrada, std::span<const Pedido> pedidos) {
+std::vector<std::optional<std::string>> LeValoresIni(std::istream &entrada, std::span<const ChaveIni> chaves) {
     // Each setting is read from the first section of its name: before it,
     // inside it, or past it (a later section of that name does not count).
     enum Onde { antes, dentro, depois };
-    std::vector<std::optional<std::string>> valores(pedidos.size());
-    std::vector<Onde> onde(pedidos.size(), antes);
+    std::vector<std::optional<std::string>> valores(chaves.size());
+    std::vector<Onde> onde(chaves.size(), antes);
     const auto faltam = [&] {
-        for (std::size_t i = 0; i < pedidos.size(); ++i)
+        for (std::size_t i = 0; i < chaves.size(); ++i)
             if (onde[i] != depois && !valores[i]) return true;
         return false;
     };
     std::streambuf *arquivo = entrada.rdbuf();
     if (!arquivo) return valores;
-    Fonte fonte(*arquivo, kMaiorArquivo);
+    Fonte fonte(*arquivo, kMaiorArquivoIni);
     std::string linha;
     for (bool primeira = true; faltam() && LeLinha(fonte, linha); primeira = false) {
         std::string_view texto = linha;
@@ -170,33 +172,28 @@ std::vector<std::optional<std::string>> LeValoresIni(std::istream &entrada, std:
         if (texto.empty() || texto.front() == ';') continue;
         if (texto.front() == '[') {
             const std::string_view nome = SemBrancos(texto.substr(1, texto.find(']') - 1));
-            for (std::size_t i = 0; i < pedidos.size(); ++i) {
+            for (std::size_t i = 0; i < chaves.size(); ++i) {
                 if (onde[i] == dentro) onde[i] = depois;
-                else if (onde[i] == antes && IguaisSemCaixa(nome, pedidos[i].secao)) onde[i] = dentro;
+                else if (onde[i] == antes && IguaisSemCaixa(nome, chaves[i].secao)) onde[i] = dentro;
             }
             continue;
         }
         const std::size_t igual = texto.find('=');
         if (igual == std::string_view::npos) continue;
         const std::string_view chave = SemBrancos(texto.substr(0, igual));
-        for (std::size_t i = 0; i < pedidos.size(); ++i)
-            if (onde[i] == dentro && !valores[i] && IguaisSemCaixa(chave, pedidos[i].chave))
+        for (std::size_t i = 0; i < chaves.size(); ++i)
+            if (onde[i] == dentro && !valores[i] && IguaisSemCaixa(chave, chaves[i].chave))
                 valores[i] = Valor(texto.substr(igual + 1));
     }
     return valores;
 }
 
-std::optional<std::string> LeValorIni(std::istream &entrada, std::string_view secao, std::string_view chave) {
-    const Pedido pedido{secao, chave};
-    return std::move(LeValoresIni(entrada, std::span(&pedido, 1)).front());
-}
-
 Configuracoes LeConfiguracoes(std::istream &entrada) {
-    std::array<Pedido, std::size(kChaves)> pedidos;
-    for (std::size_t i = 0; i < pedidos.size(); ++i) pedidos[i] = {kChaves[i].secao, kChaves[i].chave};
-    std::vector<std::optional<std::string>> valores = LeValoresIni(entrada, pedidos);
+    std::array<ChaveIni, std::size(kConfiguracoes)> chaves;
+    for (std::size_t i = 0; i < chaves.size(); ++i) chaves[i] = kConfiguracoes[i].chave;
+    std::vector<std::optional<std::string>> valores = LeValoresIni(entrada, chaves);
     Configuracoes lidas;
-    for (std::size_t i = 0; i < pedidos.size(); ++i) lidas.*kChaves[i].valor = std::move(valores[i]);
+    for (std::size_t i = 0; i < chaves.size(); ++i) lidas.*kConfiguracoes[i].valor = std::move(valores[i]);
     return lidas;
 }
 
@@ -207,3 +204,5 @@ Configuracoes LeConfiguracoes(const std::filesystem::path &arquivo) {
     if (!entrada) return {};
     return LeConfiguracoes(entrada);
 }
+
+}  // namespace quilmera

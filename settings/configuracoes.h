@@ -17,29 +17,30 @@
 #include <string_view>
 #include <vector>
 
-// Longest value read, in bytes; a longer one is cut there.
-inline constexpr std::size_t kMaiorValor = 2047;
-// Of a longer line only this much is looked at, and no more of the file than
-// kMaiorArquivo is read: a huge file costs a bounded time and memory.
-inline constexpr std::size_t kMaiorLinha = 64 * 1024;
-inline constexpr std::size_t kMaiorArquivo = 64 * 1024 * 1024;
+namespace quilmera {
+
+// Limits of the settings file. The longest value read, in bytes; a longer
+// one is cut there. Of a longer line only kMaiorLinhaIni bytes are looked
+// at, and no more of the file than kMaiorArquivoIni is read: a huge file
+// costs a bounded time and memory.
+inline constexpr std::size_t kMaiorValorIni = 2047;
+inline constexpr std::size_t kMaiorLinhaIni = 64 * 1024;
+inline constexpr std::size_t kMaiorArquivoIni = 64 * 1024 * 1024;
 
 // The settings file of an executable: its extension replaced by ".ini", or
 // ".ini" appended to a file name without one.
 std::filesystem::path CaminhoDasConfiguracoes(const std::filesystem::path &executavel);
 
-// A value asked of the file: its section and key.
-struct Pedido {
+// Where a value stands in the file: its section and its key.
+struct ChaveIni {
     std::string_view secao;
     std::string_view chave;
 };
 
-// In one read of the file, the value of each `chave` in the first section
-// named `secao`, as UTF-8 (bytes that are not UTF-8 are read as
-// Windows-1252), or nothing when the section or the key is missing.
-std::vector<std::optional<std::string>> LeValoresIni(std::istream &entrada, std::span<const Pedido> pedidos);
-// The same for one value.
-std::optional<std::string> LeValorIni(std::istream &entrada, std::string_view secao, std::string_view chave);
+// In one read of the file, the value of each key in the first section of its
+// name, as UTF-8 (bytes that are not UTF-8 are read as Windows-1252), or
+// nothing when the section or the key is missing.
+std::vector<std::optional<std::string>> LeValoresIni(std::istream &entrada, std::span<const ChaveIni> chaves);
 
 // What the program reads from its settings file.
 struct Configuracoes {
@@ -48,16 +49,17 @@ struct Configuracoes {
 
 // One row a setting: where it stands in the file and where it goes. A new
 // setting is one more row here and one more member above.
-struct Chave {
-    std::string_view secao;
-    std::string_view chave;
+struct Configuracao {
+    ChaveIni chave;
     std::optional<std::string> Configuracoes::*valor;
 };
-inline constexpr Chave kChaves[] = {
-    {"ano_corrente", "ano", &Configuracoes::ano},
+inline constexpr Configuracao kConfiguracoes[] = {
+    {{"ano_corrente", "ano"}, &Configuracoes::ano},
 };
 
-// Every setting of kChaves, read once; all missing when the file is missing,
-// is no regular file (a directory, a FIFO) or cannot be read.
+// Every setting of kConfiguracoes, read once; all missing when the file is
+// missing, is no regular file (a directory, a FIFO) or cannot be read.
 Configuracoes LeConfiguracoes(std::istream &entrada);
 Configuracoes LeConfiguracoes(const std::filesystem::path &arquivo);
+
+}  // namespace quilmera

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "configuracoes.h"
+#include "valor_ini.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <sys/stat.h>
 
+namespace quilmera {
 namespace {
 
 struct CasoIni {
@@ -89,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LeValoresIniTest, ReadsEverySettingInOneReadFromTheFirstSectionOfItsName) {
     std::istringstream entrada("[outra]\nano=1\n[ano_corrente]\nmes=3\nano=2010\n[outra]\nmes=4\n[ano_corrente]\nmes=5\n");
-    const Pedido pedidos[] = {{"ano_corrente", "ano"}, {"outra", "ano"}, {"ano_corrente", "mes"}, {"outra", "mes"}};
-    EXPECT_EQ(LeValoresIni(entrada, pedidos),
+    const ChaveIni chaves[] = {{"ano_corrente", "ano"}, {"outra", "ano"}, {"ano_corrente", "mes"}, {"outra", "mes"}};
+    EXPECT_EQ(LeValoresIni(entrada, chaves),
               (std::vector<std::optional<std::string>>{"2010", "1", "3", std::nullopt}));
 }
 
@@ -135,11 +137,12 @@ protected:
 };
 
 TEST(LeValorIniLimitesTest, ReadsNoFurtherThanItsLimit) {
-    std::string grande(kMaiorArquivo, ';');
+    constexpr std::size_t k64MiB = 64 * 1024 * 1024;  // the most of a file read
+    std::string grande(k64MiB, ';');
     grande += "\n[ano_corrente]\nano=2010\n";
     std::istringstream entrada(grande);
     EXPECT_EQ(LeValorIni(entrada, "ano_corrente", "ano"), std::nullopt);
-    std::istringstream antesDoLimite("[ano_corrente]\n" + std::string(kMaiorArquivo / 2, ';') + "\nano=2010\n");
+    std::istringstream antesDoLimite("[ano_corrente]\n" + std::string(k64MiB / 2, ';') + "\nano=2010\n");
     EXPECT_EQ(LeValorIni(antesDoLimite, "ano_corrente", "ano"), "2010");
 }
 
@@ -162,3 +165,4 @@ TEST_F(LeConfiguracaoTest, ReadsARegularFileAndLeavesItAsItWas) {
 }
 
 }  // namespace
+}  // namespace quilmera

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The settings-file reader on any bytes: it ends, and a value it gives is
 // well-formed UTF-8 of bounded length without line ends or NUL bytes.
+#include "../valor_ini.h"
 #include "configuracoes.h"
 #include "fuzz.h"
 
@@ -10,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     std::istringstream entrada{std::string(ComoTexto(dados, tamanho))};
     const std::optional<std::string> valor = LeValorIni(entrada, "ano_corrente", "ano");
     if (!valor) return 0;
-    FUZZ_CHECK(valor->size() <= 3 * kMaiorValor);
+    FUZZ_CHECK(valor->size() <= 3 * quilmera::kMaiorValorIni);
     FUZZ_CHECK(valor->find_first_of(std::string("\r\n\0", 3)) == std::string::npos);
     for (const std::string_view caractere : Caracteres(*valor))
         FUZZ_CHECK(caractere.size() > 1 || static_cast<unsigned char>(caractere[0]) < 0x80);
