@@ -21,12 +21,6 @@ using namespace quilmera;
 
 namespace {
 
-std::string_view SemBrancos(std::string_view texto) {
-    while (!texto.empty() && Branco(texto.front())) texto.remove_prefix(1);
-    while (!texto.empty() && Branco(texto.back())) texto.remove_suffix(1);
-    return texto;
-}
-
 // A failure as the error box shows it, its refused text made one readable line.
 std::string TextoDaFalha(const FalhaConversao &falha) {
     return ComPontoFinal(FalhaConversao{Legivel(falha.recusado)}.texto());
@@ -53,12 +47,9 @@ struct Numero {
 
 Numero Separa(std::string_view linha) {
     const std::string_view matricula = PrimeirosCaracteres(linha, kDigitosVerificados);
-    std::string_view resto = linha.substr(matricula.size());
-    while (!resto.empty() && Branco(resto.front())) resto.remove_prefix(1);
-    if (!resto.empty() && (resto.front() == '-' || resto.front() == '/')) {
-        resto.remove_prefix(1);
-        while (!resto.empty() && Branco(resto.front())) resto.remove_prefix(1);
-    }
+    std::string_view resto = SemBrancosNaFrente(linha.substr(matricula.size()));
+    if (!resto.empty() && (resto.front() == '-' || resto.front() == '/'))
+        resto = SemBrancosNaFrente(resto.substr(1));
     return {matricula, resto};
 }
 
@@ -80,8 +71,7 @@ public:
             numero.Avanca();
             std::string_view texto = linha.texto;
             // Past a cut only blanks: the line ends within what was kept.
-            if (!linha.restoNaoBranco) texto = SemBrancos(texto);
-            else while (!texto.empty() && Branco(texto.front())) texto.remove_prefix(1);
+            texto = linha.restoNaoBranco ? SemBrancosNaFrente(texto) : SemBrancos(texto);
             if (texto.empty()) {
                 ++contagem.vazias;
                 continue;

@@ -50,7 +50,7 @@ bool Entrada::Proxima(Linha &linha) {
     const auto passaPor = [&linha](std::string_view alem) {
         linha.cortada = true;
         for (const char c : alem)
-            if (!Branco(c) && c != '\r') linha.restoNaoBranco = true;
+            if (!quilmera::Branco(c) && c != '\r') linha.restoNaoBranco = true;
     };
     bool leu = false;
     for (;;) {

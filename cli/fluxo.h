@@ -10,9 +10,6 @@
 #include <string>
 #include <string_view>
 
-// A blank, as the command line trims it: a space or a tab.
-inline bool Branco(char c) { return c == ' ' || c == '\t'; }
-
 // The lines of one input (a file descriptor), without their line ends (LF or
 // CRLF) and, on the first line, without a UTF-8 byte-order mark. Of a line
 // longer than kMaiorLinhaGuardada bytes only the first kMaiorLinhaGuardada

@@ -57,6 +57,20 @@ inline bool SoAsciiImprimivel(std::string_view texto) {
     return (todos & oito::kAltos) == 0;
 }
 
+// A blank, as the command line and the settings file trim them: a space or a tab.
+constexpr bool Branco(char c) { return c == ' ' || c == '\t'; }
+
+// The text without the blanks at its start; at both its ends.
+constexpr std::string_view SemBrancosNaFrente(std::string_view texto) {
+    while (!texto.empty() && Branco(texto.front())) texto.remove_prefix(1);
+    return texto;
+}
+constexpr std::string_view SemBrancos(std::string_view texto) {
+    texto = SemBrancosNaFrente(texto);
+    while (!texto.empty() && Branco(texto.back())) texto.remove_suffix(1);
+    return texto;
+}
+
 // Appends the UTF-8 bytes of a code point to `texto`.
 void AcrescentaUtf8(std::string &texto, char32_t ponto);
 

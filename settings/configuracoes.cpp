@@ -13,13 +13,6 @@ namespace quilmera {
 
 namespace {
 
-std::string_view SemBrancos(std::string_view texto) {
-    const auto branco = [](char c) { return c == ' ' || c == '\t'; };
-    while (!texto.empty() && branco(texto.front())) texto.remove_prefix(1);
-    while (!texto.empty() && branco(texto.back())) texto.remove_suffix(1);
-    return texto;
-}
-
 bool IguaisSemCaixa(std::string_view a, std::string_view b) {
     const auto minuscula = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     return a.size() == b.size() &&
