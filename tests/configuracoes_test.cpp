@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "configuracoes.h"
+#include "utf16.h"
 #include "valor_ini.h"
 
 #include <gtest/gtest.h>
@@ -30,16 +31,8 @@ TEST_P(LeValorIniTest, ReadsAnoOfAnoCorrenteTheWindowsWay) {
 
 const std::string kLonga(5000, '7');
 
-// A text as UTF-16 with its byte-order mark, as Notepad's "Unicode" saves it.
-std::string Utf16(std::u16string_view texto, bool grande) {
-    std::string bytes = grande ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char16_t unidade : texto) {
-        const char alto = static_cast<char>(unidade >> 8), baixo = static_cast<char>(unidade & 0xFF);
-        bytes += grande ? alto : baixo;
-        bytes += grande ? baixo : alto;
-    }
-    return bytes;
-}
+// ASCII text as UTF-16.
+using ::Utf16;
 std::string Utf16(std::string_view ascii, bool grande) {
     std::u16string texto;
     for (const char c : ascii) texto += static_cast<char16_t>(static_cast<unsigned char>(c));

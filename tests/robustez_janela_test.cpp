@@ -5,6 +5,7 @@
 #include "janela.h"
 #include "partes.h"
 #include "ponte.h"
+#include "utf16.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -82,13 +83,7 @@ private slots:
         QTest::newRow("binary garbage") << QByteArray("\x00\xFF\xFE[\x01]\n=\n[[ano_corrente\n", 22) << "";
         // Notepad's "Unicode" and PowerShell 5 write UTF-16 with its byte-order mark.
         const auto utf16 = [](const QString &texto, bool grande) {
-            QByteArray bytes = grande ? "\xFE\xFF" : "\xFF\xFE";
-            for (const char16_t unidade : texto.toStdU16String()) {
-                const char alto = char(unidade >> 8), baixo = char(unidade & 0xFF);
-                bytes += grande ? alto : baixo;
-                bytes += grande ? baixo : alto;
-            }
-            return bytes;
+            return QByteArray::fromStdString(Utf16(texto.toStdU16String(), grande));
         };
         const QString unicode = "[ano_corrente]\r\nano=2015 ação \U0001F600\r\n";
         QTest::newRow("UTF-16 little endian") << utf16(unicode, false) << QString("2015 ação \U0001F600");
