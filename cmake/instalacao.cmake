@@ -35,7 +35,11 @@ install(FILES resources/${QUILMERA_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAD
 install(FILES resources/${QUILMERA_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES resources/arte/icone.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${QUILMERA_ID}.svg)
-foreach(tamanho 16 22 24 32 48 64 128 256 512)
+# The icon's sizes, listed once for the artwork, the package's test and this.
+set(QUILMERA_TAMANHOS_DO_ICONE ${PROJECT_SOURCE_DIR}/resources/icones/tamanhos)
+file(STRINGS ${QUILMERA_TAMANHOS_DO_ICONE} tamanhos)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUILMERA_TAMANHOS_DO_ICONE})
+foreach(tamanho IN LISTS tamanhos)
   install(FILES resources/icones/quilmera-${tamanho}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${tamanho}x${tamanho}/apps
           RENAME ${QUILMERA_ID}.png)

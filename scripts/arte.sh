@@ -13,6 +13,8 @@ arte="$recursos/arte"
 rsvg-convert -w 134 -h 64 "$arte/emblema.svg" | convert - -background white -flatten -quality 95 "$recursos/emblema.jpg"
 rsvg-convert -w 268 -h 128 "$arte/emblema.svg" | convert - -background white -flatten -quality 95 "$recursos/emblema@2x.jpg"
 mkdir -p "$recursos/icones"
-for tamanho in 16 22 24 32 48 64 128 256 512; do
+# The sizes are listed in resources/icones/tamanhos, which the install and
+# the package's test read too.
+for tamanho in $(<"$recursos/icones/tamanhos"); do
     rsvg-convert -w "$tamanho" -h "$tamanho" "$arte/icone.svg" -o "$recursos/icones/quilmera-$tamanho.png"
 done

@@ -69,7 +69,7 @@ confere "settings file under /etc" tem "./etc/quilmera/Quilmera.ini"
 confere "desktop entry" tem "./usr/share/applications/org.orvendal.Quilmera.desktop"
 confere "AppStream metainfo" tem "./usr/share/metainfo/org.orvendal.Quilmera.metainfo.xml"
 confere "scalable icon" tem "./usr/share/icons/hicolor/scalable/apps/org.orvendal.Quilmera.svg"
-for tamanho in 16 22 24 32 48 64 128 256 512; do
+for tamanho in $(<"$raiz/resources/icones/tamanhos"); do
     confere "icon ${tamanho}x${tamanho}" tem "./usr/share/icons/hicolor/${tamanho}x${tamanho}/apps/org.orvendal.Quilmera.png"
 done
 confere "manual pages" tem "./usr/share/man/man1/quilmera.1.gz"

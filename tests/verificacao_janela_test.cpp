@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QStackedWidget>
+#include <algorithm>
 
 class VerificacaoJanelaTest : public TesteDaJanela {
     Q_OBJECT
@@ -250,6 +251,11 @@ private slots:
         QCOMPARE(t->Controle("Panel1")->palette().color(QPalette::Window), QColor(255, 255, 255));
         QVERIFY(t->Controle("Panel1")->autoFillBackground());
         QVERIFY(!t->janela->windowIcon().isNull());
+        // The window carries the icon in each desktop size up to 256 pixels.
+        QList<QSize> tamanhos = t->janela->windowIcon().availableSizes();
+        std::sort(tamanhos.begin(), tamanhos.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+        QCOMPARE(tamanhos,
+                 (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
         // Everything fits its caption.
         for (const char *nome : {"Label10", "Label11", "Label12"}) {
             auto *rotulo = t->Controle<QLabel>(nome);

@@ -15,7 +15,9 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
@@ -196,8 +198,8 @@ TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
 
     // Every size of the icon, and the emblem at the screens' density: sharp everywhere.
     QIcon icone;
-    for (int tamanho : {16, 22, 24, 32, 48, 64, 128, 256})
-        icone.addFile(QStringLiteral(":/quilmera/icones/quilmera-%1.png").arg(tamanho), QSize(tamanho, tamanho));
+    for (const QFileInfo &figura : QDir(QStringLiteral(":/quilmera/icones")).entryInfoList())
+        icone.addFile(figura.filePath());
     setWindowIcon(icone);
     // The form shows the emblem at 1x; denser screens get the 2x picture (a
     // file named @2x carries its density).
