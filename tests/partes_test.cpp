@@ -60,8 +60,6 @@ TEST_P(NormalizaParteTest, PadsQuestionsOrLeavesThePart) {
     EXPECT_EQ(resultado, caso.esperado);
 }
 
-using textos::kLarguraAnoRegistro, textos::kLarguraTipoLivro;
-
 INSTANTIATE_TEST_SUITE_P(
     Partes, NormalizaParteTest,
     testing::Values(
@@ -88,14 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNormaliza{"cns_blanks_only_is_empty", Parte::cns, "   ",
                       AvisoParte{"Preencha o campo Identificação da serventia corretamente."}},
         // The year and the book type keep their text and draw the width message.
-        CasoNormaliza{"ano_short", Parte::anoRegistro, "210", AvisoParte{kLarguraAnoRegistro}},
-        CasoNormaliza{"ano_long_from_settings", Parte::anoRegistro, "20100", AvisoParte{kLarguraAnoRegistro}},
+        CasoNormaliza{"ano_short", Parte::anoRegistro, "210", AvisoParte{"Preencha o campo ano de registro corretamente."}},
+        CasoNormaliza{"ano_long_from_settings", Parte::anoRegistro, "20100", AvisoParte{"Preencha o campo ano de registro corretamente."}},
         CasoNormaliza{"ano_full", Parte::anoRegistro, "2010", NadaAFazer{}},
         CasoNormaliza{"ano_zeros", Parte::anoRegistro, "0000", AvisoParte{"Preencha o campo ano de registro."}},
         CasoNormaliza{"ano_empty", Parte::anoRegistro, "", AvisoParte{"Preencha o campo ano de registro."}},
         CasoNormaliza{"tipo_zero", Parte::tipoLivro, "0", AvisoParte{"Preencha o campo tipo do livro."}},
         CasoNormaliza{"tipo_full", Parte::tipoLivro, "3", NadaAFazer{}},
-        CasoNormaliza{"tipo_long", Parte::tipoLivro, "12", AvisoParte{kLarguraTipoLivro}},
+        CasoNormaliza{"tipo_long", Parte::tipoLivro, "12", AvisoParte{"Preencha o campo tipo do livro corretamente."}},
         // The fixed part is never touched.
         CasoNormaliza{"atribuicao", Parte::atribuicao, "", NadaAFazer{}},
         // Refused by the conversion: the whole text is named.
@@ -116,7 +114,7 @@ void PrintTo(const CasoTabela &caso, std::ostream *os) { *os << caso.nome; }
 
 class TabelaDasPartesTest : public testing::TestWithParam<CasoTabela> {};
 
-// In composition order: each row stands at its part's place.
+// In composition order: each row stands at its part's place, with the design's messages.
 TEST_P(TabelaDasPartesTest, EachPartHasTheDesignsWidthLeaveRuleAndFixedText) {
     const CasoTabela &caso = GetParam();
     const DefinicaoParte &definicao = DefinicaoDe(caso.parte);
@@ -126,6 +124,8 @@ TEST_P(TabelaDasPartesTest, EachPartHasTheDesignsWidthLeaveRuleAndFixedText) {
     EXPECT_EQ(definicao.aoSair, caso.aoSair);
     EXPECT_EQ(definicao.fixo, caso.fixo);
     EXPECT_EQ(Editavel(definicao), caso.fixo.empty());
+    EXPECT_EQ(definicao.mensagemZero, doDesenho.mensagemZero ? doDesenho.mensagemZero : "");
+    EXPECT_EQ(definicao.mensagemLargura, doDesenho.mensagemLargura ? doDesenho.mensagemLargura : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

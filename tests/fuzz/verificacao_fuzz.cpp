@@ -2,7 +2,6 @@
 // Verification: one of its four outcomes, each exactly when the rules say.
 #include "digitos.h"
 #include "fuzz.h"
-#include "textos.h"
 #include "verificacao.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tamanho) {
@@ -14,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     const quilmera::Verificacao resultado = quilmera::VerificaMatricula(matricula, digito);
     if (caracteres.size() < 30) {
         FUZZ_CHECK(std::holds_alternative<quilmera::MatriculaCurta>(resultado));
-        FUZZ_CHECK(std::get<quilmera::MatriculaCurta>(resultado).mensagem == quilmera::textos::kPreenchaMatricula);
+        FUZZ_CHECK(std::get<quilmera::MatriculaCurta>(resultado).mensagem == "Preencha a matrícula corretamente");
         return 0;
     }
     bool achou = false;
@@ -30,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     const bool igual = std::get<std::string>(esperado) == digito;
     FUZZ_CHECK(veredito.valida == igual);
     if (igual) {
-        FUZZ_CHECK(veredito.legenda == quilmera::textos::kValido);
+        FUZZ_CHECK(veredito.legenda == "Válido.");
     } else {
-        FUZZ_CHECK(veredito.legenda == quilmera::textos::kNaoIdentificado);
+        FUZZ_CHECK(veredito.legenda == "Não identificado.");
     }
     return 0;
 }
