@@ -27,11 +27,6 @@ std::string_view SemBrancos(std::string_view texto) {
     return texto;
 }
 
-// A failure as the error box shows it, its refused text made one readable line.
-std::string TextoDaFalha(const FalhaConversao &falha) {
-    return ComPontoFinal(FalhaConversao{Legivel(falha.recusado)}.texto());
-}
-
 void Erro(const std::string &mensagem) { std::fprintf(stderr, "quilmera-cli: %s\n", mensagem.c_str()); }
 
 // Reports a write that failed (a full disk) and gives the exit status.
