@@ -8,6 +8,8 @@
 #include <cstring>
 #include <unistd.h>
 
+namespace quilmera {
+
 namespace {
 
 constexpr std::size_t kBloco = Saida::kBloco;
@@ -144,3 +146,5 @@ void EscreveJson(Saida &saida, std::string_view texto) {
     saida.Escreve(texto.substr(limpo));
     saida.Escreve('"');
 }
+
+}  // namespace quilmera

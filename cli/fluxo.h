@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace quilmera {
+
 // A blank, as the command line trims it: a space or a tab.
 inline bool Branco(char c) { return c == ' ' || c == '\t'; }
 
@@ -108,3 +110,5 @@ private:
 // well-formed UTF-8 character becomes U+FFFD, control characters, quotes and
 // backslashes are escaped.
 void EscreveJson(Saida &saida, std::string_view texto);
+
+}  // namespace quilmera
