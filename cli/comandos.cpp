@@ -17,14 +17,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-using namespace quilmera;
+namespace quilmera {
 
 namespace {
-
-// A failure as the error box shows it, its refused text made one readable line.
-std::string TextoDaFalha(const FalhaConversao &falha) {
-    return ComPontoFinal(FalhaConversao{Legivel(falha.recusado)}.texto());
-}
 
 void Erro(const std::string &mensagem) { std::fprintf(stderr, "quilmera-cli: %s\n", mensagem.c_str()); }
 
@@ -84,8 +79,8 @@ public:
 
 private:
     void Responde(std::string_view nome, const NumeroDeLinha &numero, std::string_view texto, bool cortada) {
-        const Numero partes = Separa(texto);
-        const Verificacao resultado = VerificaMatricula(partes.matricula, partes.digito);
+        const Numero campos = Separa(texto);
+        const Verificacao resultado = VerificaMatricula(campos.matricula, campos.digito);
         Veredito veredito = Veredito::falha;
         std::string_view mensagem;
         const FalhaConversao *falha = std::get_if<FalhaConversao>(&resultado);
@@ -101,8 +96,8 @@ private:
         case Veredito::naoIdentificado: ++contagem.naoIdentificados; break;
         default: ++contagem.recusados; break;
         }
-        if (json_) EscreveJson(nome, numero, texto, veredito, mensagem, falha);
-        else EscreveTexto(nome, numero, texto, cortada, mensagem, falha);
+        if (json_) RespondeJson(nome, numero, texto, veredito, mensagem, falha);
+        else RespondeTexto(nome, numero, texto, cortada, mensagem, falha);
     }
 
     void EscreveLinha(std::string_view nome, const NumeroDeLinha &numero) {
@@ -113,7 +108,7 @@ private:
         saida_.Escreve(numero.Texto());
     }
 
-    void EscreveTexto(std::string_view nome, const NumeroDeLinha &numero, std::string_view texto, bool cortada,
+    void RespondeTexto(std::string_view nome, const NumeroDeLinha &numero, std::string_view texto, bool cortada,
                       std::string_view mensagem, const FalhaConversao *falha) {
         EscreveLinha(nome, numero);
         saida_.Escreve('\t');
@@ -126,21 +121,21 @@ private:
         saida_.Escreve('\n');
     }
 
-    void EscreveJson(std::string_view nome, const NumeroDeLinha &numero, std::string_view texto, Veredito veredito,
+    void RespondeJson(std::string_view nome, const NumeroDeLinha &numero, std::string_view texto, Veredito veredito,
                      std::string_view mensagem, const FalhaConversao *falha) {
         static constexpr std::string_view kNomes[] = {"valido", "nao_identificado", "curto", "falha"};
         saida_.Escreve("{\"linha\":");
         saida_.Escreve(numero.Texto());
         if (variosArquivos_) {
             saida_.Escreve(",\"arquivo\":");
-            ::EscreveJson(saida_, nome);
+            EscreveJson(saida_, nome);
         }
         saida_.Escreve(",\"numero\":");
-        ::EscreveJson(saida_, texto);
+        EscreveJson(saida_, texto);
         saida_.Escreve(",\"resultado\":\"");
         saida_.Escreve(kNomes[static_cast<int>(veredito)]);
         saida_.Escreve("\",\"texto\":");
-        ::EscreveJson(saida_, falha ? ComPontoFinal(falha->texto()) : std::string(mensagem));
+        EscreveJson(saida_, falha ? ComPontoFinal(falha->texto()) : std::string(mensagem));
         saida_.Escreve("}\n");
     }
 
@@ -183,14 +178,14 @@ int Verifica(const std::vector<std::string> &arquivos, bool json) {
 
 namespace {
 
-// The seven editable parts normalised as leaving their fields does, then the
+// The editable parts normalised as leaving their fields does, then the
 // generation: the display text, or the message the window would show.
 struct Composta {
     bool gerada = false;
     std::string texto;
 };
 
-Composta Compoe(const std::vector<std::string_view> &editaveis) {
+Composta Compoe(const PartesEditaveis &editaveis) {
     std::array<std::string, kNumeroPartes> textos;
     std::size_t proxima = 0;
     for (const DefinicaoParte &definicao : kPartes) {
@@ -199,7 +194,7 @@ Composta Compoe(const std::vector<std::string_view> &editaveis) {
             texto = definicao.fixo;
             continue;
         }
-        texto = editaveis[proxima++];
+        texto = editaveis[proxima++];  // one text for each editable row, by its type
         const Normalizacao normalizada = NormalizaParte(definicao.parte, texto);
         if (const auto *novo = std::get_if<NovoTexto>(&normalizada)) texto = novo->texto;
         if (const auto *aviso = std::get_if<AvisoParte>(&normalizada)) return {false, std::string(aviso->mensagem)};
@@ -214,18 +209,22 @@ Composta Compoe(const std::vector<std::string_view> &editaveis) {
     return {false, TextoDaFalha(std::get<FalhaConversao>(geracao))};
 }
 
-constexpr std::size_t kEditaveis = kNumeroPartes - 1;
-
 }  // namespace
 
-int Gera(const std::vector<std::string> &partes) {
-    const std::vector<std::string_view> editaveis(partes.begin(), partes.end());
-    const Composta composta = Compoe(editaveis);
+int Gera(const PartesEditaveis &partes) {
+    const Composta composta = Compoe(partes);
     Saida saida;
     saida.Escreve(composta.texto);
     saida.Escreve('\n');
     return FimDaSaida(saida, composta.gerada ? kTudoValido : kNaoValido);
 }
+
+namespace {
+
+const std::string kLinhaSemAsPartes = "a linha deve ter " + std::to_string(kNumeroEditaveis) +
+                                      " partes separadas por ';' ou tabulação, na ordem da página\n";
+
+}  // namespace
 
 int GeraDaEntrada() {
     Saida saida;
@@ -239,16 +238,18 @@ int GeraDaEntrada() {
             saida.Escreve('\n');
             continue;
         }
-        std::vector<std::string_view> partes;
+        PartesEditaveis partes;
+        std::size_t quantas = 0;
         std::string_view resto = linha.texto;
         for (;;) {
             const std::size_t fim = resto.find_first_of(";\t");
-            partes.push_back(resto.substr(0, fim));
+            if (quantas < partes.size()) partes[quantas] = resto.substr(0, fim);
+            ++quantas;
             if (fim == std::string_view::npos) break;
             resto.remove_prefix(fim + 1);
         }
-        if (partes.size() != kEditaveis || linha.cortada) {
-            saida.Escreve("a linha deve ter 7 partes separadas por ';' ou tabulação, na ordem da página\n");
+        if (quantas != partes.size() || linha.cortada) {
+            saida.Escreve(kLinhaSemAsPartes);
             todas = false;
             continue;
         }
@@ -266,8 +267,9 @@ int GeraDaEntrada() {
 
 int Digitos(const std::string &texto) {
     const std::size_t caracteres = ContaCaracteres(texto);
-    if (caracteres != 29 && caracteres != 30) {
-        Erro("digitos: o texto deve ter 29 ou 30 caracteres, e tem " + std::to_string(caracteres));
+    if (caracteres != kDigitosComposicao && caracteres != kDigitosVerificados) {
+        Erro("digitos: o texto deve ter " + std::to_string(kDigitosComposicao) + " ou " +
+             std::to_string(kDigitosVerificados) + " caracteres, e tem " + std::to_string(caracteres));
         return kErro;
     }
     Saida saida;
@@ -281,3 +283,5 @@ int Digitos(const std::string &texto) {
     saida.Escreve('\n');
     return FimDaSaida(saida, kTudoValido);
 }
+
+}  // namespace quilmera

@@ -3,8 +3,14 @@
 // same input, through the same rules.
 #pragma once
 
+#include "partes.h"
+
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace quilmera {
 
 // Exit statuses: all valid, something refused or not valid, a usage or read error.
 inline constexpr int kTudoValido = 0;
@@ -15,10 +21,16 @@ inline constexpr int kErro = 2;
 // standard input ("-" or none).
 int Verifica(const std::vector<std::string> &arquivos, bool json);
 
-// gera with the seven editable parts in the order of the page.
-int Gera(const std::vector<std::string> &partes);
-// gera -: a set of seven parts a line, separated by ";" or a tab.
+// The texts of the parts a user types, in the order of the page.
+using PartesEditaveis = std::array<std::string_view, kNumeroEditaveis>;
+
+// gera with the editable parts.
+int Gera(const PartesEditaveis &partes);
+// gera -: a set of editable parts a line, separated by ";" or a tab.
 int GeraDaEntrada();
 
-// digitos TEXT: the two check digits of a 29- or 30-character text.
+// digitos TEXT: the two check digits of a text as long as a composed number
+// (29 characters) or as the verification's (30).
 int Digitos(const std::string &texto);
+
+}  // namespace quilmera

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <unistd.h>
 
+namespace quilmera {
+
 namespace {
 
 constexpr std::size_t kBloco = Saida::kBloco;
@@ -50,7 +52,7 @@ bool Entrada::Proxima(Linha &linha) {
     const auto passaPor = [&linha](std::string_view alem) {
         linha.cortada = true;
         for (const char c : alem)
-            if (!quilmera::Branco(c) && c != '\r') linha.restoNaoBranco = true;
+            if (!Branco(c) && c != '\r') linha.restoNaoBranco = true;
     };
     bool leu = false;
     for (;;) {
@@ -144,3 +146,5 @@ void EscreveJson(Saida &saida, std::string_view texto) {
     saida.Escreve(texto.substr(limpo));
     saida.Escreve('"');
 }
+
+}  // namespace quilmera

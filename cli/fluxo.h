@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace quilmera {
+
 // The lines of one input (a file descriptor), without their line ends (LF or
 // CRLF) and, on the first line, without a UTF-8 byte-order mark. Of a line
 // longer than kMaiorLinhaGuardada bytes only the first kMaiorLinhaGuardada
@@ -105,3 +107,5 @@ private:
 // well-formed UTF-8 character becomes U+FFFD, control characters, quotes and
 // backslashes are escaped.
 void EscreveJson(Saida &saida, std::string_view texto);
+
+}  // namespace quilmera

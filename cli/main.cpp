@@ -2,34 +2,71 @@
 // quilmera-cli: the window's verification, generation and check digits for
 // many numbers at once, from files and pipes, through the same rules.
 #include "comandos.h"
+#include "partes.h"
+#include "verificacao.h"
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
+
+using namespace quilmera;
 
 namespace {
 
-constexpr const char *kAjuda =
-    "Uso: quilmera-cli verifica [--json] [ARQUIVO...]\n"
-    "     quilmera-cli gera --cns N --acervo N --ano N --tipo N --livro N --folha N --termo N\n"
-    "     quilmera-cli gera -\n"
-    "     quilmera-cli digitos TEXTO\n"
-    "     quilmera-cli --help | --version\n"
-    "\n"
-    "verifica  confere os dígitos verificadores de uma matrícula por linha: os 30\n"
-    "          primeiros dígitos e os 2 verificadores, juntos (32 caracteres) ou\n"
-    "          separados por brancos, '-' ou '/'. Lê os arquivos, ou a entrada padrão\n"
-    "          quando não há nenhum ou com '-'. Escreve LINHA, NÚMERO e RESULTADO\n"
-    "          separados por tabulação (com --json, um objeto JSON por linha) e, na\n"
-    "          saída de erros, quantas foram válidas, não identificadas e recusadas.\n"
-    "gera      compõe a matrícula das sete partes, completadas como a janela faz ao\n"
-    "          sair de cada campo; com '-', um conjunto de partes por linha,\n"
-    "          separadas por ';' ou tabulação, na ordem da página.\n"
-    "digitos   escreve os dois dígitos verificadores de um texto de 29 ou 30 dígitos.\n"
-    "\n"
-    "Status de saída: 0 tudo válido, 1 alguma linha não válida ou recusada,\n"
-    "2 erro de uso, de leitura ou de escrita.\n";
+// gera's option for each part a user types, in the order of the page.
+struct OpcaoDaParte {
+    Parte parte;
+    std::string_view nome;
+};
+constexpr OpcaoDaParte kOpcoes[] = {
+    {Parte::cns, "--cns"},     {Parte::acervo, "--acervo"}, {Parte::anoRegistro, "--ano"},
+    {Parte::tipoLivro, "--tipo"}, {Parte::numeroLivro, "--livro"}, {Parte::numeroFolha, "--folha"},
+    {Parte::numeroTermo, "--termo"},
+};
+
+constexpr bool UmaOpcaoPorParteEditavel() {
+    std::size_t opcao = 0;
+    for (const DefinicaoParte &definicao : kPartes) {
+        if (!Editavel(definicao)) continue;
+        if (opcao == std::size(kOpcoes) || kOpcoes[opcao].parte != definicao.parte) return false;
+        ++opcao;
+    }
+    return opcao == std::size(kOpcoes);
+}
+static_assert(std::size(kOpcoes) == kNumeroEditaveis && UmaOpcaoPorParteEditavel(),
+              "an option for each part a user types, in the order of the part table");
+
+std::string Ajuda() {
+    std::string opcoes;
+    for (const OpcaoDaParte &opcao : kOpcoes) (opcoes += ' ') += std::string(opcao.nome) + " N";
+    const std::string editaveis = std::to_string(kNumeroEditaveis);
+    return "Uso: quilmera-cli verifica [--json] [ARQUIVO...]\n"
+           "     quilmera-cli gera" + opcoes + "\n"
+           "     quilmera-cli gera -\n"
+           "     quilmera-cli digitos TEXTO\n"
+           "     quilmera-cli --help | --version\n"
+           "\n"
+           "verifica  confere os dígitos verificadores de uma matrícula por linha: os " +
+           std::to_string(kDigitosVerificados) + "\n"
+           "          primeiros dígitos e os 2 verificadores, juntos (" + std::to_string(kDigitosVerificados + 2) +
+           " caracteres) ou\n"
+           "          separados por brancos, '-' ou '/'. Lê os arquivos, ou a entrada padrão\n"
+           "          quando não há nenhum ou com '-'. Escreve LINHA, NÚMERO e RESULTADO\n"
+           "          separados por tabulação (com --json, um objeto JSON por linha) e, na\n"
+           "          saída de erros, quantas foram válidas, não identificadas e recusadas.\n"
+           "gera      compõe a matrícula das " + editaveis + " partes digitadas (a atribuição é fixa),\n"
+           "          completadas como a janela faz ao sair de cada campo; com '-', um\n"
+           "          conjunto de " + editaveis + " partes por linha, separadas por ';' ou tabulação, na\n"
+           "          ordem da página.\n"
+           "digitos   escreve os dois dígitos verificadores de um texto de " + std::to_string(kDigitosComposicao) +
+           " ou " + std::to_string(kDigitosVerificados) + " dígitos.\n"
+           "\n"
+           "Status de saída: 0 tudo válido, 1 alguma linha não válida ou recusada,\n"
+           "2 erro de uso, de leitura ou de escrita.\n";
+}
 
 int Uso(const std::string &mensagem) {
     std::fprintf(stderr, "quilmera-cli: %s\nExperimente 'quilmera-cli --help'.\n", mensagem.c_str());
@@ -38,23 +75,20 @@ int Uso(const std::string &mensagem) {
 
 int ComandoGera(const std::vector<std::string> &argumentos) {
     if (argumentos.size() == 1 && argumentos[0] == "-") return GeraDaEntrada();
-    // The seven editable parts, in the order of the page.
-    static constexpr const char *kOpcoes[] = {"--cns", "--acervo", "--ano", "--tipo", "--livro", "--folha", "--termo"};
-    constexpr std::size_t kQuantas = sizeof kOpcoes / sizeof kOpcoes[0];
-    std::vector<std::string> partes(kQuantas);
-    std::vector<bool> dadas(kQuantas, false);
+    PartesEditaveis partes;
+    bool dadas[std::size(kOpcoes)] = {};
     for (std::size_t i = 0; i < argumentos.size(); ++i) {
-        std::size_t qual = kQuantas;
-        for (std::size_t j = 0; j < kQuantas; ++j)
-            if (argumentos[i] == kOpcoes[j]) qual = j;
-        if (qual == kQuantas) return Uso("gera: opção desconhecida '" + argumentos[i] + "'");
+        std::size_t qual = std::size(kOpcoes);
+        for (std::size_t j = 0; j < std::size(kOpcoes); ++j)
+            if (argumentos[i] == kOpcoes[j].nome) qual = j;
+        if (qual == std::size(kOpcoes)) return Uso("gera: opção desconhecida '" + argumentos[i] + "'");
         if (i + 1 == argumentos.size()) return Uso("gera: falta o valor de " + argumentos[i]);
         if (dadas[qual]) return Uso("gera: " + argumentos[i] + " dada duas vezes");
         partes[qual] = argumentos[++i];
         dadas[qual] = true;
     }
-    for (std::size_t j = 0; j < kQuantas; ++j)
-        if (!dadas[j]) return Uso(std::string("gera: falta ") + kOpcoes[j]);
+    for (std::size_t j = 0; j < std::size(kOpcoes); ++j)
+        if (!dadas[j]) return Uso("gera: falta " + std::string(kOpcoes[j].nome));
     return Gera(partes);
 }
 
@@ -66,7 +100,7 @@ int main(int argc, char *argv[]) {
     const std::string comando = argumentos.front();
     argumentos.erase(argumentos.begin());
     if (comando == "--help" || comando == "-h") {
-        std::fputs(kAjuda, stdout);
+        std::fputs(Ajuda().c_str(), stdout);
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : kErro;
     }
     if (comando == "--version") {
@@ -88,7 +122,9 @@ int main(int argc, char *argv[]) {
     }
     if (comando == "gera") return ComandoGera(argumentos);
     if (comando == "digitos") {
-        if (argumentos.size() != 1) return Uso("digitos: dê um texto de 29 ou 30 dígitos");
+        if (argumentos.size() != 1)
+            return Uso("digitos: dê um texto de " + std::to_string(kDigitosComposicao) + " ou " +
+                       std::to_string(kDigitosVerificados) + " dígitos");
         return Digitos(argumentos[0]);
     }
     return Uso("comando desconhecido '" + comando + "'");

@@ -4,6 +4,7 @@
 #include "textos.h"
 
 #include <limits>
+#include <utility>
 
 namespace quilmera {
 
@@ -22,6 +23,13 @@ std::string ComPontoFinal(std::string_view texto) {
     std::string fechado(texto);
     if (!texto.empty() && static_cast<unsigned char>(texto.back()) > '.') fechado += '.';
     return fechado;
+}
+
+std::string TextoDaFalha(const FalhaConversao &falha, std::string_view antes, std::string_view depois) {
+    std::string nomeado(antes);
+    nomeado += Legivel(falha.recusado);
+    nomeado += depois;
+    return ComPontoFinal(FalhaConversao{std::move(nomeado)}.texto());
 }
 
 std::string_view Aparado(std::string_view texto) {

@@ -23,9 +23,15 @@ struct FalhaConversao {
     friend bool operator==(const FalhaConversao &, const FalhaConversao &) = default;
 };
 
-// A failure's text as the error box shows it: a full stop is added when the
+// A text closed as the error box closes it: a full stop is added when the
 // last character sorts after ".".
 std::string ComPontoFinal(std::string_view texto);
+
+// A failure's text as the error box and the command line show it: the
+// refused text made one readable line (Legivel), between `antes` and
+// `depois` (what the caller's display needs around it, such as a direction
+// isolate), in the failure's sentence, with its full stop.
+std::string TextoDaFalha(const FalhaConversao &falha, std::string_view antes = {}, std::string_view depois = {});
 
 // The text without the leading and trailing characters whose codes are 32 or less.
 std::string_view Aparado(std::string_view texto);

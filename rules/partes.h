@@ -71,6 +71,14 @@ constexpr const DefinicaoParte &DefinicaoDe(Parte parte) { return kPartes[static
 
 constexpr bool Editavel(const DefinicaoParte &definicao) { return definicao.fixo.empty(); }
 
+// The parts a user types: every part but the fixed ones.
+constexpr std::size_t ContaEditaveis() {
+    std::size_t editaveis = 0;
+    for (const auto &definicao : kPartes) editaveis += Editavel(definicao) ? 1 : 0;
+    return editaveis;
+}
+inline constexpr std::size_t kNumeroEditaveis = ContaEditaveis();
+
 // The keystroke rule of the part fields: a digit or backspace (code 8) is
 // accepted; every other character, control characters included, is discarded.
 constexpr bool AceitaTecla(char32_t caractere) {

@@ -2,6 +2,7 @@
 #include "utf8.h"
 
 #include <cstdint>
+#include <iterator>
 
 namespace quilmera {
 
@@ -68,16 +69,79 @@ bool Utf8Valido(std::string_view texto) {
     return true;
 }
 
+namespace {
+
+struct Faixa {
+    char32_t primeiro, ultimo;
+};
+
+// In code point order, for the search below.
+constexpr Faixa kInvisiveis[] = {
+    {0x0080, 0x00A0}, {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x0600, 0x0605}, {0x061C, 0x061C},
+    {0x06DD, 0x06DD}, {0x070F, 0x070F}, {0x0890, 0x0891}, {0x08E2, 0x08E2}, {0x115F, 0x1160},
+    {0x1680, 0x1680}, {0x17B4, 0x17B5}, {0x180B, 0x180F}, {0x2000, 0x200F}, {0x2028, 0x202F},
+    {0x205F, 0x206F}, {0x3000, 0x3000}, {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF},
+    {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFFB}, {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F},
+    {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+constexpr bool EmOrdem() {
+    for (std::size_t i = 1; i < std::size(kInvisiveis); ++i)
+        if (kInvisiveis[i].primeiro <= kInvisiveis[i - 1].ultimo) return false;
+    return true;
+}
+static_assert(EmOrdem(), "the ranges stand in order and apart");
+
+// The code point of one well-formed character.
+char32_t PontoDe(std::string_view caractere) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(caractere[i]); };
+    if (caractere.size() == 1) return byte(0);
+    char32_t ponto = byte(0) & (0x7F >> caractere.size());
+    for (std::size_t i = 1; i < caractere.size(); ++i) ponto = (ponto << 6) | (byte(i) & 0x3F);
+    return ponto;
+}
+
+void AcrescentaCodigo(std::string &texto, char32_t ponto) {
+    constexpr char kHexa[] = "0123456789ABCDEF";
+    texto += "<U+";
+    int digitos = 4;
+    while (digitos < 6 && (ponto >> (4 * digitos)) != 0) ++digitos;
+    for (int i = digitos - 1; i >= 0; --i) texto += kHexa[(ponto >> (4 * i)) & 0xF];
+    texto += '>';
+}
+
+}  // namespace
+
+bool Invisivel(char32_t ponto) {
+    std::size_t baixo = 0, alto = std::size(kInvisiveis);
+    while (baixo < alto) {
+        const std::size_t meio = (baixo + alto) / 2;
+        if (ponto < kInvisiveis[meio].primeiro) alto = meio;
+        else if (ponto > kInvisiveis[meio].ultimo) baixo = meio + 1;
+        else return true;
+    }
+    return false;
+}
+
 std::string Legivel(std::string_view texto) {
     std::string legivel;
     legivel.reserve(texto.size());
     for (std::size_t i = 0; i < texto.size();) {
         const std::size_t tamanho = TamanhoDoCaractere(texto, i);
         const auto byte = static_cast<unsigned char>(texto[i]);
-        if (byte < 0x20 || byte == 0x7F) AcrescentaUtf8(legivel, byte == 0x7F ? 0x2421 : 0x2400 + byte);
-        else if (tamanho == 1 && byte >= 0x80) AcrescentaUtf8(legivel, 0xFFFD);
-        else legivel.append(texto.substr(i, tamanho));
+        const std::string_view caractere = texto.substr(i, tamanho);
         i += tamanho;
+        if (byte < 0x20 || byte == 0x7F) {
+            AcrescentaUtf8(legivel, byte == 0x7F ? 0x2421 : 0x2400 + byte);
+        } else if (byte < 0x80) {
+            legivel += static_cast<char>(byte);
+        } else if (tamanho == 1) {
+            AcrescentaUtf8(legivel, 0xFFFD);
+        } else if (const char32_t ponto = PontoDe(caractere); Invisivel(ponto)) {
+            AcrescentaCodigo(legivel, ponto);
+        } else {
+            legivel.append(caractere);
+        }
     }
     return legivel;
 }

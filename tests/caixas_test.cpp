@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The application title that every box carries, and the full stop the error
-// box adds, as pure functions of their texts.
+// The application title that every box carries, as a pure function of the
+// executable's path.
 #include "caixas.h"
 
 #include <QTest>
@@ -24,21 +24,6 @@ private slots:
         QFETCH(QString, caminho);
         QFETCH(QString, titulo);
         QCOMPARE(TituloAplicacao(caminho), titulo);
-    }
-
-    void errorTextGetsAFullStopAfterCharactersSortingAfterIt_data() {
-        QTest::addColumn<QString>("texto");
-        QTest::addColumn<QString>("mostrado");
-        QTest::newRow("letter") << "'x' is not a valid integer value" << "'x' is not a valid integer value.";
-        QTest::newRow("full stop") << "Pronto." << "Pronto.";
-        QTest::newRow("comma") << "a," << "a,";
-        QTest::newRow("slash") << "a/" << "a/.";
-        QTest::newRow("empty") << "" << "";
-    }
-    void errorTextGetsAFullStopAfterCharactersSortingAfterIt() {
-        QFETCH(QString, texto);
-        QFETCH(QString, mostrado);
-        QCOMPARE(TextoDeErro(texto), mostrado);
     }
 };
 

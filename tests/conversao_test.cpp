@@ -70,6 +70,75 @@ TEST(FalhaConversaoTest, TextNamesTheRefusedTextInQuotes) {
     EXPECT_EQ(FalhaConversao{"%s"}.texto(), "'%s' is not a valid integer value");
 }
 
+struct CasoTexto {
+    const char *nome;
+    std::string texto;
+    std::string esperado;
+};
+
+void PrintTo(const CasoTexto &caso, std::ostream *os) { *os << caso.nome; }
+
+std::string NomeDoCaso(const testing::TestParamInfo<CasoTexto> &info) { return info.param.nome; }
+
+// The error box and the command line close a failure's text with a full stop
+// when its last character sorts after ".".
+class ComPontoFinalTest : public testing::TestWithParam<CasoTexto> {};
+
+TEST_P(ComPontoFinalTest, AddsAFullStopAfterCharactersSortingAfterIt) {
+    EXPECT_EQ(ComPontoFinal(GetParam().texto), GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Textos, ComPontoFinalTest,
+    testing::Values(CasoTexto{"letter", "'x' is not a valid integer value", "'x' is not a valid integer value."},
+                    CasoTexto{"full_stop", "Pronto.", "Pronto."}, CasoTexto{"comma", "a,", "a,"},
+                    CasoTexto{"slash", "a/", "a/."}, CasoTexto{"empty", "", ""}),
+    NomeDoCaso);
+
+// A refused text as it is named: every character seen and told apart, and
+// none that could reorder the sentence around it.
+class LegivelTest : public testing::TestWithParam<CasoTexto> {};
+
+TEST_P(LegivelTest, ShowsEveryCharacterSoThatItCanBeSeenAndToldApart) {
+    EXPECT_EQ(Legivel(GetParam().texto), GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caracteres, LegivelTest,
+    testing::Values(
+        CasoTexto{"digits_and_letters", "12ab", "12ab"}, CasoTexto{"blank_stays", "1 2", "1 2"},
+        CasoTexto{"accented_and_emoji", "é中\xF0\x9F\x98\x80", "é中\xF0\x9F\x98\x80"},
+        CasoTexto{"tab_as_its_picture", "\t", "\u2409"}, CasoTexto{"nul_as_its_picture", std::string(1, '\0'), "\u2400"},
+        CasoTexto{"delete_as_its_picture", "\x7F", "\u2421"},
+        CasoTexto{"line_feed_as_its_picture", "1\n2", "1\u240A" "2"},
+        CasoTexto{"stray_byte", "\xE9", "\xEF\xBF\xBD"},
+        CasoTexto{"c1_next_line", "\xC2\x85", "<U+0085>"}, CasoTexto{"c1_csi", "\xC2\x9B", "<U+009B>"},
+        CasoTexto{"no_break_space", "\xC2\xA0", "<U+00A0>"}, CasoTexto{"soft_hyphen", "\xC2\xAD", "<U+00AD>"},
+        CasoTexto{"zero_width_space", "1\u200B" "2", "1<U+200B>2"},
+        CasoTexto{"zero_width_joiner", "\u200D", "<U+200D>"},
+        CasoTexto{"left_to_right_mark", "\u200E", "<U+200E>"},
+        CasoTexto{"line_separator", "\u2028", "<U+2028>"}, CasoTexto{"paragraph_separator", "\u2029", "<U+2029>"},
+        CasoTexto{"right_to_left_override", "\u202E" "12", "<U+202E>12"},
+        CasoTexto{"pop_isolate_then_override", "\u2069\u202E" "12", "<U+2069><U+202E>12"},
+        CasoTexto{"narrow_no_break_space", "\u202F", "<U+202F>"},
+        CasoTexto{"word_joiner", "\u2060", "<U+2060>"},
+        CasoTexto{"ideographic_space", "\u3000", "<U+3000>"},
+        CasoTexto{"byte_order_mark", "12\uFEFF" "34", "12<U+FEFF>34"},
+        CasoTexto{"variation_selector", "\uFE0F", "<U+FE0F>"},
+        CasoTexto{"arabic_letter_mark", "\u061C", "<U+061C>"},
+        CasoTexto{"tag_character", "\xF3\xA0\x80\x81", "<U+E0001>"},
+        CasoTexto{"hebrew_letters_stay", "\u05E9\u05DC", "\u05E9\u05DC"},
+        CasoTexto{"arabic_digit_stays", "\u0661", "\u0661"}),
+    NomeDoCaso);
+
+TEST(TextoDaFalhaTest, NamesTheReadableTextInTheSentenceWithItsFullStop) {
+    EXPECT_EQ(TextoDaFalha(FalhaConversao{"x"}), "'x' is not a valid integer value.");
+    EXPECT_EQ(TextoDaFalha(FalhaConversao{"\t"}), "'\u2409' is not a valid integer value.");
+    EXPECT_EQ(TextoDaFalha(FalhaConversao{"\u200B"}), "'<U+200B>' is not a valid integer value.");
+    EXPECT_EQ(TextoDaFalha(FalhaConversao{""}), "'' is not a valid integer value.");
+    EXPECT_EQ(TextoDaFalha(FalhaConversao{"a"}, "[", "]"), "'[a]' is not a valid integer value.");
+}
+
 TEST(CaracteresTest, CountsCodePointsAndLoneBytesAsCharacters) {
     EXPECT_EQ(ContaCaracteres(""), 0u);
     EXPECT_EQ(ContaCaracteres("Matrícula"), 9u);

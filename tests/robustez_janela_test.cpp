@@ -428,7 +428,7 @@ private:
         QString composicao;
         for (const quilmera::DefinicaoParte &definicao : quilmera::kPartes) {
             const QString texto = t.Campo(CampoDaParte(definicao))->text();
-            esperado += Texto(definicao.separador) + texto;
+            esperado += DeUtf8(definicao.separador) + texto;
             composicao += texto;
         }
         const auto digitos = quilmera::CalculaDigitos(composicao.toStdString(), quilmera::kDigitosComposicao);

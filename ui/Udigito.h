@@ -14,6 +14,11 @@
 // keystroke handler of each of them (EcnsKeyPress … EnumeroTermoKeyPress) and
 // ParteExit(parte) the leave-field handler (EcnsExit … EnumeroTermoExit), the
 // field and its part looked up in the part table.
+//
+// Beside this file: aparencia (fonts, frames, colours), teclas (keys as a
+// Windows form takes them), clique (the double click on a page switch), tela
+// (the window kept on its screen), caixas (the boxes), limite (the fields'
+// length limit), partida (the application's start).
 #pragma once
 
 #include "conversao.h"
@@ -25,34 +30,14 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <variant>
 
 class QKeyEvent;
 class QLineEdit;
+class SegundoCliqueAposTroca;
 
 namespace Ui {
 class TForm1;
 }
-
-// After a click switched the page, the second click of a double click would
-// land on whatever control of the new page lies under the pointer. Installed
-// on the application, it drops that press, its double click and its release:
-// a press on the window within the double-click interval of the press that
-// switched.
-class SegundoCliqueAposTroca : public QObject {
-public:
-    explicit SegundoCliqueAposTroca(QWidget *janela);
-    void Arma() { armado_ = true; }
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
-private:
-    QWidget *janela_;
-    quint64 ultimaPressao_ = 0;  // time of the window's last press
-    bool armado_ = false;        // a page switch, with no press since
-    bool descartando_ = false;   // inside a dropped click, until its release
-};
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -69,27 +54,40 @@ protected:
     void showEvent(QShowEvent *evento) override;
 
 private:
+    // The steps of the constructor.
+    void PreparaAparencia();
+    void PreparaCampos();
+    void Conecta();
+
+    // Creating the window: the year from the settings file.
     void FormCreate();
+    // "Validar número de matrícula" on the generation page ("principal"): shows "validar".
     void BitBtn1Click();
+    // "Gerar número de matrícula" on the verification page ("validar"): shows "principal".
     void BitBtn2Click();
+    // "Sair" on the verification page: closes the window.
     void BitBtn3Click();
+    // "Verificar" on the verification page: the verdict in Panel6.
     void BitBtn4Click();
+    // "Gerar número de matrícula" on the generation page: the number in Label9.
     void Button1Click();
+    // "Copiar para área de transferência" on the generation page.
     void Button2Click();
+    // "Limpar dados" on the generation page: empties and unlocks the part fields.
     void Button3Click();
+    // "Sair" on the generation page: closes the window.
     void Button5Click();
+    // A key in a part field of "principal": false discards it.
     bool ParteKeyPress(const QKeyEvent &tecla) const;
+    // Leaving a part field of "principal": pads it or shows its message.
     void ParteExit(quilmera::Parte parte);
 
     void FocoMudou(QWidget *antes, QWidget *agora);
-    // Keeps the whole window on its screen: the design's position when it
-    // fits, else moved up and left as little as needed (a small or scaled screen).
-    void CabeNaTela();
     void MostraPagina(QWidget *pagina);
     QWidget *PrimeiroFocavel(QWidget *pagina) const;
     std::optional<quilmera::Parte> ParteDoCampo(const QObject *objeto) const;
     QLineEdit *Campo(quilmera::Parte parte) const { return campos_[static_cast<std::size_t>(parte)]; }
-    void PoeCampos(bool habilitados);
+    void HabilitaCampos(bool habilitados);
 
     void Informa(const QString &texto);
     void MostraFalha(const quilmera::FalhaConversao &falha);
@@ -104,6 +102,6 @@ private:
     Qt::FocusReason motivoDaSaida_ = Qt::OtherFocusReason;  // of the last part field that lost focus
     bool descartaClique_ = false;             // a box interrupted the click that left a part field
     QMetaObject::Connection conexaoDoFoco_;
-    SegundoCliqueAposTroca segundoClique_{this};
+    SegundoCliqueAposTroca *segundoClique_ = nullptr;
     bool molduraConferida_ = false;  // the window manager's frame was kept on the screen
 };

@@ -13,9 +13,19 @@ QString TituloAplicacao(const QString &caminhoExecutavel) {
     return nome.left(1) + nome.mid(1).toLower();
 }
 
-QString TextoDeErro(const QString &texto) { return Texto(quilmera::ComPontoFinal(Regra(texto))); }
-
 namespace {
+
+bool DaDireitaParaAEsquerda(const QString &texto) {
+    for (const QChar c : texto) {
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN: return true;
+        default: break;
+        }
+    }
+    return false;
+}
 
 void Caixa(QWidget *pai, const QString &titulo, const QString &texto, QMessageBox::Icon icone) {
     QMessageBox caixa(icone, titulo, texto, QMessageBox::Ok, pai);
@@ -27,10 +37,17 @@ void Caixa(QWidget *pai, const QString &titulo, const QString &texto, QMessageBo
 
 }  // namespace
 
+QString TextoDeErro(const quilmera::FalhaConversao &falha) {
+    // The readable text carries no bidirectional control of its own, so the
+    // isolate around it holds.
+    if (!DaDireitaParaAEsquerda(DeUtf8(quilmera::Legivel(falha.recusado)))) return DeUtf8(quilmera::TextoDaFalha(falha));
+    return QChar(0x200E) + DeUtf8(quilmera::TextoDaFalha(falha, "\u2068", "\u2069"));
+}
+
 void CaixaComTitulo(QWidget *pai, const QString &titulo, const QString &texto) {
     Caixa(pai, titulo, texto, QMessageBox::NoIcon);
 }
 
-void CaixaDeErro(QWidget *pai, const QString &titulo, const QString &texto) {
-    Caixa(pai, titulo, TextoDeErro(texto), QMessageBox::Critical);
+void CaixaDeErro(QWidget *pai, const QString &titulo, const quilmera::FalhaConversao &falha) {
+    Caixa(pai, titulo, TextoDeErro(falha), QMessageBox::Critical);
 }

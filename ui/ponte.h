@@ -8,8 +8,10 @@
 #include <string>
 #include <string_view>
 
-inline QString Texto(std::string_view texto) {
+// A text of the rules as the window shows it.
+inline QString DeUtf8(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
-inline std::string Regra(const QString &texto) { return texto.toStdString(); }
+// A text of the window as the rules read it.
+inline std::string ParaUtf8(const QString &texto) { return texto.toStdString(); }
