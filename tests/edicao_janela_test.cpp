@@ -6,7 +6,9 @@
 #include "limite.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 
 namespace {
 
@@ -23,6 +25,20 @@ struct TeclaReal {
 const QString kDel = QString(QChar(0x7F));
 const QString kRetrocesso = QString(QChar(0x08));
 const QString kEmoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+// User-perceived characters of several code points: a flag (two regional
+// indicators), a thumb with a skin tone, a family of three joined by ZWJ.
+const QString kBandeira = QString::fromUtf8("\U0001F1E7\U0001F1F7");
+const QString kPolegar = QString::fromUtf8("\U0001F44D\U0001F3FD");
+const QString kFamilia = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+
+// The length limit of a field, as the design gives it.
+qsizetype LimiteDe(const QString &campo) {
+    if (campo == "EvMatricula") return 30;
+    if (campo == "EvDigitoVerificador") return 2;
+    for (const desenho::Parte &parte : desenho::kPartes)
+        if (campo == parte.campo) return static_cast<qsizetype>(parte.largura);
+    qFatal("no limit for %s", qPrintable(campo));
+}
 
 void Envia(QWidget *destino, const TeclaReal &tecla) {
     QTest::sendKeyEvent(QTest::Press, destino, tecla.tecla, tecla.texto, tecla.modificadores);
@@ -45,6 +61,33 @@ private:
         return campo;
     }
     QList<CaixaLida> Verifica() { return leitor.Durante([&] { Clica(t->Botao("BitBtn4")); }); }
+    // Clicks the command of the field's context menu whose caption starts
+    // with `comando`, as a user does.
+    void UsaOMenu(QLineEdit *campo, const QString &comando) {
+        QContextMenuEvent evento(QContextMenuEvent::Mouse, campo->rect().center(), campo->mapToGlobal(campo->rect().center()));
+        QApplication::sendEvent(campo, &evento);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        for (QAction *acao : menu->actions()) {
+            if (!acao->text().remove(u'&').startsWith(comando)) continue;
+            QVERIFY2(acao->isEnabled(), qPrintable(comando + " is greyed"));
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(acao).center());
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            return;
+        }
+        QFAIL(qPrintable("no " + comando + " in the menu"));
+    }
+    // Undo or redo as the user can in that field: the keys, which X11 gives
+    // Ctrl+Z's text (U+001A) with Shift too; a part field discards that
+    // control character as typed, and its menu does it instead.
+    void Desfaz(QLineEdit *campo, bool refaz) {
+        if (campo->objectName().startsWith("Ev")) {
+            campo->setFocus(Qt::OtherFocusReason);
+            Envia(campo, {Qt::Key_Z, refaz ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier, QString(QChar(0x1A))});
+        } else {
+            UsaOMenu(campo, refaz ? "Refazer" : "Desfazer");
+        }
+    }
     QList<CaixaLida> SaiDoCampo() { return leitor.Durante([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }); }
 
 private slots:
@@ -122,7 +165,21 @@ private slots:
         QTest::newRow("only one of two emoji fits") << "EvMatricula" << d29 << 0 << kEmoji + kEmoji << d29 + kEmoji;
         QTest::newRow("emoji counts once") << "EvMatricula" << d28 + kEmoji << 0 << "key:9" << d28 + kEmoji + "9";
         QTest::newRow("full with an emoji") << "EvMatricula" << d28 + kEmoji + "9" << 0 << "key:9" << d28 + kEmoji + "9";
-        QTest::newRow("combining mark is a character") << "EvMatricula" << d29 << 0 << QString("e\u0301") << d29 + "e";
+        // What does not fit whole of a user-perceived character is left out whole.
+        QTest::newRow("letter with its combining mark left out whole") << "EvMatricula" << d29 << 0 << QString("e\u0301") << d29;
+        QTest::newRow("letter with two marks left out whole") << "EvMatricula" << d28 << 0 << QString("a\u0301\u0323") << d28;
+        QTest::newRow("letter with its mark fits whole") << "EvMatricula" << d28 << 0 << QString("e\u0301") << d28 + "e\u0301";
+        QTest::newRow("mark typed after a letter joins it") << "EvMatricula" << d28 + "e" << 0 << QString("key:\u0301") << d28 + "e\u0301";
+        QTest::newRow("flag into a field with 1 in it") << "EvDigitoVerificador" << "1" << 0 << kBandeira << "1";
+        QTest::newRow("flag typed into a field with 1 in it") << "EvDigitoVerificador" << "1" << 0 << "key:" + kBandeira << "1";
+        QTest::newRow("flag fits whole") << "EvDigitoVerificador" << "" << 0 << kBandeira + "1" << kBandeira;
+        QTest::newRow("second flag left out whole") << "EvMatricula" << QString(27, u'1') << 0 << kBandeira + kBandeira
+                                                    << QString(27, u'1') + kBandeira;
+        QTest::newRow("emoji with its skin tone left out whole") << "EvMatricula" << d29 << 0 << kPolegar << d29;
+        QTest::newRow("emoji with its skin tone fits whole") << "EvMatricula" << d28 << 0 << kPolegar + "1" << d28 + kPolegar;
+        QTest::newRow("joined emoji left out whole") << "EvMatricula" << QString(26, u'1') << 0 << kFamilia << QString(26, u'1');
+        QTest::newRow("joined emoji fits whole") << "EvMatricula" << QString(25, u'1') << 0 << kFamilia << QString(25, u'1') + kFamilia;
+        QTest::newRow("flag past a part's width") << "Ecns" << "" << 0 << "12345" + kBandeira << "12345";
         QTest::newRow("emoji in a part field") << "Ecns" << "" << 0 << "12345" + kEmoji << "12345" + kEmoji;
         QTest::newRow("emoji past a part's width") << "Ecns" << "" << 0 << "123456" + kEmoji << "123456";
         QTest::newRow("lone surrogate dropped") << "EvMatricula" << "" << 0 << "1" + QString(QChar(0xD83D)) + "2" << "12";
@@ -155,6 +212,98 @@ private slots:
             QTest::keyClick(destino, Qt::Key_Insert, Qt::ShiftModifier);
         }
         QCOMPARE(destino->text(), depois);
+    }
+
+    void undoAndRedoStepOverEachTrimmedEdit_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("posto");       // put in by the program
+        QTest::addColumn<QString>("digitado");    // then typed, key by key
+        QTest::addColumn<QString>("edicao");      // how the edit is made
+        QTest::addColumn<QString>("texto");       // what it brings
+        QTest::addColumn<QString>("seguinte");    // typed after it
+        QTest::addColumn<QStringList>("estados"); // the field's texts, step by step, up to the last
+        const QString d30(30, u'7'), d40 = QString("1234567890").repeated(4), d27 = d40.left(27);
+        const QString bandeira = QString::fromUtf8("\U0001F1E7\U0001F1F7");
+        QTest::newRow("31st digit typed") << "EvMatricula" << "" << d30 << "key" << "7" << "" << QStringList{"", d30};
+        QTest::newRow("40 digits pasted after 555") << "EvMatricula" << "" << "555" << "Ctrl+V" << d40 << ""
+                                                    << QStringList{"", "555", "555" + d27};
+        QTest::newRow("paste cut at a line break, then typing")
+            << "EvMatricula" << "" << "12" << "Ctrl+V" << "34\n56" << "5" << QStringList{"", "12", "1234", "12345"};
+        QTest::newRow("40 digits pasted from the menu") << "EvMatricula" << "" << "555" << "menu" << d40 << ""
+                                                        << QStringList{"", "555", "555" + d27};
+        QTest::newRow("40 digits dropped before 555") << "EvMatricula" << "" << "555" << "drop" << d40 << ""
+                                                      << QStringList{"", "555", d27 + "555"};
+        QTest::newRow("40 digits from an input method") << "EvMatricula" << "" << "555" << "input method" << d40 << ""
+                                                        << QStringList{"", "555", "555" + d27};
+        QTest::newRow("all replaced by a paste") << "EvDigitoVerificador" << "" << "12" << "Ctrl+V over all" << "345" << ""
+                                                 << QStringList{"", "12", "34"};
+        QTest::newRow("flag into a field with 1 in it") << "EvDigitoVerificador" << "" << "1" << "Ctrl+V" << bandeira << "2"
+                                                        << QStringList{"", "1", "12"};
+        QTest::newRow("deleting from a year over the limit") << "EanoRegistro" << "20100" << "" << "Backspace" << "" << ""
+                                                             << QStringList{"20100", "2010"};
+        QTest::newRow("part pasted from the menu") << "Ecns" << "" << "12" << "menu" << "345678" << ""
+                                                   << QStringList{"", "12", "123456"};
+        QTest::newRow("part padded on leaving") << "Ecns" << "" << "12" << "Tab" << "" << ""
+                                                << QStringList{"", "12", "000012"};
+    }
+    void undoAndRedoStepOverEachTrimmedEdit() {
+        QFETCH(QString, campo);
+        QFETCH(QString, posto);
+        QFETCH(QString, digitado);
+        QFETCH(QString, edicao);
+        QFETCH(QString, texto);
+        QFETCH(QString, seguinte);
+        QFETCH(QStringList, estados);
+        QLineEdit *destino = Foca(campo);
+        LimiteDeComprimento::PoeTexto(destino, posto);
+        QTest::keyClicks(destino, digitado);
+        QGuiApplication::clipboard()->setText(texto);
+        if (edicao == "key") {
+            QTest::keyClicks(destino, texto);
+        } else if (edicao == "Backspace") {
+            Envia(destino, {Qt::Key_Backspace, Qt::NoModifier, kRetrocesso});
+        } else if (edicao.startsWith("Ctrl+V")) {
+            if (edicao.endsWith("over all")) destino->selectAll();
+            Envia(destino, {Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16))});
+        } else if (edicao == "menu") {
+            UsaOMenu(destino, "Colar");
+        } else if (edicao == "drop") {
+            // A drag from another program: it enters, moves and drops at the start.
+            QMimeData dados;
+            dados.setText(texto);
+            const QPoint ponto(1, destino->height() / 2);
+            QDragEnterEvent entra(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(destino, &entra);
+            QVERIFY(entra.isAccepted());
+            QDragMoveEvent move(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(destino, &move);
+            QDropEvent solta(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(destino, &solta);
+        } else if (edicao == "input method") {
+            QInputMethodEvent entrada;
+            entrada.setCommitString(texto);
+            QApplication::sendEvent(destino, &entrada);
+        } else if (edicao == "Tab") {
+            QVERIFY(leitor.Durante([&] { QTest::keyClick(destino, Qt::Key_Tab); }).isEmpty());
+        }
+        QTest::keyClicks(destino, seguinte);
+        QCOMPARE(destino->text(), estados.last());
+        // Back step by step to where the user began, and forward again.
+        for (qsizetype i = estados.size() - 2; i >= 0; --i) {
+            Desfaz(destino, false);
+            QCOMPARE(destino->text(), estados[i]);
+        }
+        for (qsizetype i = 1; i < estados.size(); ++i) {
+            Desfaz(destino, true);
+            QCOMPARE(destino->text(), estados[i]);
+        }
+        // The limit still binds after all that: a paste at the end adds what fits.
+        const QString digitos(40, u'9'), ultimo = estados.last();
+        QGuiApplication::clipboard()->setText(digitos);
+        destino->setFocus(Qt::OtherFocusReason);
+        destino->end(false);
+        Envia(destino, {Qt::Key_Insert, Qt::ShiftModifier, {}});
+        QCOMPARE(destino->text(), ultimo + digitos.left(std::max<qsizetype>(0, LimiteDe(campo) - ultimo.size())));
     }
 
     void theErrorBoxNamesWhatWasPastedWhole_data() {

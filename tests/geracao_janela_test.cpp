@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
@@ -255,6 +256,56 @@ private slots:
             QCOMPARE(campo->text(), depois.left(int(parte.largura)));
             QCOMPARE(QGuiApplication::clipboard()->text(), QString("99"));
         }
+    }
+
+    // What an input method commits (an on-screen keyboard on Wayland, a
+    // compose window) passes the keystroke rule as typed characters do.
+    void inputMethodCommitsPassTheKeystrokeRule_data() {
+        QTest::addColumn<QString>("confirmado");  // the commit string
+        QTest::addColumn<QString>("previa");      // the preedit string shown meanwhile
+        QTest::addColumn<int>("substituidos");    // characters before the cursor it replaces
+        QTest::addColumn<QString>("depois");
+        // The field holds "1" with the cursor at its end.
+        QTest::newRow("letters") << "ab" << "" << 0 << "1";
+        QTest::newRow("digits") << "23" << "" << 0 << "123";
+        QTest::newRow("digits among letters") << "2a3" << "" << 0 << "123";
+        QTest::newRow("blank and sign") << " -2" << "" << 0 << "12";
+        QTest::newRow("Arabic-Indic digits") << QString("٢٣") << "" << 0 << "1";
+        QTest::newRow("full-width digits") << QString("２３") << "" << 0 << "1";
+        QTest::newRow("control characters") << QString("\b\t\r2") << "" << 0 << "12";
+        QTest::newRow("preedit letters, then nothing") << "" << "ab" << 0 << "1";
+        QTest::newRow("letter replacing the digit") << "a" << "" << 1 << "";
+        QTest::newRow("digit replacing the digit") << "7" << "" << 1 << "7";
+    }
+    void inputMethodCommitsPassTheKeystrokeRule() {
+        QFETCH(QString, confirmado);
+        QFETCH(QString, previa);
+        QFETCH(int, substituidos);
+        QFETCH(QString, depois);
+        VaiParaGeracao();
+        for (const desenho::Parte &parte : desenho::kPartes) {
+            if (!parte.editavel) continue;
+            QLineEdit *campo = t->Campo(parte.campo);
+            campo->setFocus();
+            QTest::keyClicks(campo, "1");
+            QInputMethodEvent entrada(previa, {});
+            entrada.setCommitString(confirmado, -substituidos, substituidos);
+            QApplication::sendEvent(campo, &entrada);
+            QCOMPARE(campo->text(), depois.left(int(parte.largura)));
+            // The preedit ends with an empty commit, as input methods end it.
+            QInputMethodEvent fim;
+            QApplication::sendEvent(campo, &fim);
+            QCOMPARE(campo->text(), depois.left(int(parte.largura)));
+        }
+        // The verification field has no keystroke rule: it takes what the
+        // input method commits, as what is typed.
+        Clica(t->Botao("BitBtn1"));
+        QLineEdit *matricula = t->Campo("EvMatricula");
+        matricula->setFocus();
+        QInputMethodEvent entrada;
+        entrada.setCommitString("ab");
+        QApplication::sendEvent(matricula, &entrada);
+        QCOMPARE(matricula->text(), QString("ab"));
     }
 
     void copyShortcutCopiesNothingAndMovingKeysWork() {

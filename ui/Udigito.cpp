@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,18 @@ constexpr ControlesDaParte kControlesDasPartes[] = {
     {&Ui::TForm1::EnumeroFolha, &Ui::TForm1::Label6}, {&Ui::TForm1::EnumeroTermo, &Ui::TForm1::Label7},
 };
 static_assert(std::size(kControlesDasPartes) == kNumeroPartes, "a field and a label for every part");
+
+// What an input method commits into a part field passes the keystroke rule
+// as the characters typed one by one would. A backspace, which the rule
+// lets through as a key, types no text: an input method deletes with the
+// event's replacement range, which stays.
+void SoOQueATeclaAceita(QInputMethodEvent &entrada) {
+    QString aceito;
+    for (const char32_t caractere : entrada.commitString().toUcs4())
+        if (caractere != U'\b' && AceitaTecla(caractere)) aceito += QString::fromUcs4(&caractere, 1);
+    if (aceito != entrada.commitString())
+        entrada.setCommitString(aceito, entrada.replacementStart(), entrada.replacementLength());
+}
 
 // Tells a screen reader that a caption changed, so that it can say the new one.
 void Anuncia(QWidget *controle) {
@@ -114,8 +127,8 @@ void TForm1::PreparaCampos() {
         (ui.get()->*controles.rotulo)->adjustSize();  // a label sizes itself to its caption
         if (!Editavel(definicao)) continue;
         new LimiteDeComprimento(campo, static_cast<int>(definicao.largura));
-        // Digits come from the keyboard only; an input method could commit
-        // other characters without a key event.
+        // Digits come from the keyboard; what an input method commits all
+        // the same (Wayland's do) passes the keystroke rule (eventFilter).
         campo->setAttribute(Qt::WA_InputMethodEnabled, false);
         // The keys filter first installed runs last: the keystroke rule
         // (this window's filter) sees a key before Ctrl+H is taken.
@@ -244,7 +257,7 @@ void TForm1::ParteExit(Parte parte) {
     normalizando_ = true;
     Aplica(
         resultado, [](const NadaAFazer &) {},
-        [campo](const NovoTexto &novo) { LimiteDeComprimento::PoeTexto(campo, DeUtf8(novo.texto)); },
+        [campo](const NovoTexto &novo) { LimiteDeComprimento::TrocaTexto(campo, DeUtf8(novo.texto)); },
         [this](const AvisoParte &aviso) {
             ui->Button1->setFocus(Qt::OtherFocusReason);
             Informa(DeUtf8(aviso.mensagem));
@@ -276,6 +289,9 @@ bool TForm1::eventFilter(QObject *objeto, QEvent *evento) {
     switch (evento->type()) {
     case QEvent::KeyPress:
         if (ParteDoCampo(objeto) && !ParteKeyPress(static_cast<const QKeyEvent &>(*evento))) return true;
+        break;
+    case QEvent::InputMethod:
+        if (ParteDoCampo(objeto)) SoOQueATeclaAceita(static_cast<QInputMethodEvent &>(*evento));
         break;
     case QEvent::FocusOut:
         if (ParteDoCampo(objeto)) motivoDaSaida_ = static_cast<const QFocusEvent *>(evento)->reason();
