@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionGroupBox>
 
 
@@ -500,6 +501,92 @@ private slots:
         // A press after the double-click interval is a click of its own.
         QTest::mouseClick(t->Botao(pagina == "principal" ? "BitBtn1" : "BitBtn2"), Qt::LeftButton);
         QVERIFY(t->Controle<QStackedWidget>("Notebook1")->currentWidget()->objectName() != pagina);
+    }
+
+    // After a click on a page switch, the next press is dropped only when
+    // the platform pairs it with that click as a double click: same button,
+    // no farther than the double-click distance, within the interval. Every
+    // other press, such as a click on the first part field at the other end
+    // of the page 250 ms later, is a click of its own, and what is typed
+    // after it goes into the field.
+    void aPressAfterAPageSwitchIsDroppedOnlyAsItsDoubleClick_data() {
+        QTest::addColumn<QString>("onde");        // the second press: at the switch or at Ecns
+        QTest::addColumn<int>("desvio");          // that far right and down of it, past the distance when > 0
+        QTest::addColumn<int>("botao");
+        QTest::addColumn<int>("depois");          // ms after the first press; -1 for the whole interval
+        QTest::addColumn<bool>("afastaEVolta");   // the pointer strays past the distance in between
+        QTest::addColumn<bool>("descartado");
+        const int esquerdo = Qt::LeftButton, direito = Qt::RightButton;
+        const int distancia = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+        QTest::newRow("same spot, 150 ms") << "troca" << 0 << esquerdo << 150 << false << true;
+        QTest::newRow("first part field, 250 ms") << "Ecns" << 0 << esquerdo << 250 << false << false;
+        QTest::newRow("at the distance") << "troca" << distancia << esquerdo << 150 << false << true;
+        QTest::newRow("one pixel past the distance") << "troca" << distancia + 1 << esquerdo << 150 << false << false;
+        QTest::newRow("right button at the same spot") << "troca" << 0 << direito << 150 << false << false;
+        QTest::newRow("the whole interval later") << "troca" << 0 << esquerdo << -1 << false << false;
+        QTest::newRow("strayed and came back") << "troca" << 0 << esquerdo << 200 << true << false;
+    }
+    void aPressAfterAPageSwitchIsDroppedOnlyAsItsDoubleClick() {
+        QFETCH(QString, onde);
+        QFETCH(int, desvio);
+        QFETCH(int, botao);
+        QFETCH(int, depois);
+        QFETCH(bool, afastaEVolta);
+        QFETCH(bool, descartado);
+        QWidget *janela = t->janela.get();
+        QPushButton *troca = t->Botao("BitBtn2");
+        const QPoint primeiro = troca->mapTo(janela, troca->rect().center());
+        // Which presses the platform paired (a double click reaches the
+        // window) and which reached a control: seen before the window's own
+        // filters, which were installed earlier.
+        struct Observador : QObject {
+            QWidget *janela = nullptr;
+            bool duplo = false;
+            QStringList pressionados;
+            bool eventFilter(QObject *objeto, QEvent *evento) override {
+                if (evento->type() == QEvent::MouseButtonDblClick && objeto == janela->windowHandle()) duplo = true;
+                if (evento->type() == QEvent::MouseButtonPress && objeto->isWidgetType()) pressionados << objeto->objectName();
+                return false;
+            }
+        } observador;
+        observador.janela = janela;
+        qApp->installEventFilter(&observador);
+        // Presses and releases as the platform delivers them, with their times.
+        static int instante = 200000000;
+        instante += 100000;
+        const auto envia = [&](QEvent::Type tipo, QPoint ponto, Qt::MouseButton qual, int espera) {
+            instante += espera;
+            const Qt::MouseButtons estado = tipo == QEvent::MouseButtonPress ? Qt::MouseButtons(qual) : Qt::NoButton;
+            qt_handleMouseEvent(janela->windowHandle(), QPointF(ponto), janela->mapToGlobal(QPointF(ponto)), estado,
+                                tipo == QEvent::MouseMove ? Qt::NoButton : qual, tipo, Qt::NoModifier, instante);
+        };
+        const int intervalo = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        envia(QEvent::MouseButtonPress, primeiro, Qt::LeftButton, 0);
+        envia(QEvent::MouseButtonRelease, primeiro, Qt::LeftButton, 60);
+        QCOMPARE(t->Controle<QStackedWidget>("Notebook1")->currentWidget()->objectName(), QString("principal"));
+        const QPoint alvo = onde == "Ecns" ? t->Campo("Ecns")->mapTo(janela, t->Campo("Ecns")->rect().center())
+                                           : primeiro + QPoint(desvio, desvio);
+        const int ate = (depois < 0 ? intervalo : depois) - 60;
+        if (afastaEVolta) {
+            envia(QEvent::MouseMove, primeiro + QPoint(40, 0), Qt::NoButton, ate / 2);
+            envia(QEvent::MouseMove, primeiro, Qt::NoButton, 10);
+        }
+        observador.pressionados.clear();
+        envia(QEvent::MouseButtonPress, alvo, Qt::MouseButton(botao), ate - (afastaEVolta ? ate / 2 + 10 : 0));
+        envia(QEvent::MouseButtonRelease, alvo, Qt::MouseButton(botao), 60);
+        qApp->removeEventFilter(&observador);
+        // Dropped exactly when the platform made a double click of it.
+        QCOMPARE(observador.duplo, descartado);
+        QCOMPARE(observador.pressionados.isEmpty(), descartado);
+        if (onde == "Ecns") {
+            QCOMPARE(t->Foco(), QString("Ecns"));
+            QTest::keyClicks(QApplication::focusWidget(), "12");
+            QCOMPARE(t->Campo("Ecns")->text(), QString("12"));
+        } else if (descartado) {
+            QCOMPARE(t->Foco(), QString("Memo1"));
+        }
+        QCOMPARE(t->Controle<QStackedWidget>("Notebook1")->currentWidget()->objectName(), QString("principal"));
+        QVERIFY(leitor.Durante([] {}).isEmpty());
     }
 
     void groupCaptionsStandOnTheFrameLine_data() {

@@ -3,14 +3,17 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 
 class QWidget;
 
 // After a click switched the page, the second click of a double click would
 // land on whatever control of the new page lies under the pointer. Installed
 // on the application, it drops that press, its double click and its release:
-// a press on the window within the double-click interval of the press that
-// switched.
+// the first press on the window after the switch, when the platform pairs it
+// with the press before as a double click (same button, no farther than the
+// double-click distance, within the double-click interval). Any other press
+// is a click of its own.
 class SegundoCliqueAposTroca : public QObject {
 public:
     explicit SegundoCliqueAposTroca(QWidget *janela);
@@ -22,7 +25,10 @@ protected:
 
 private:
     QWidget *janela_;
-    quint64 ultimaPressao_ = 0;  // time of the window's last press
-    bool armado_ = false;        // a page switch, with no press since
-    bool descartando_ = false;   // inside a dropped click, until its release
+    // The window's last press, while a press could still pair with it.
+    Qt::MouseButton botao_ = Qt::NoButton;
+    QPointF onde_;             // its global position
+    quint64 instante_ = 0;     // its time
+    bool armado_ = false;      // a page switch, with no press since
+    bool descartando_ = false; // inside a dropped click, until its release
 };
