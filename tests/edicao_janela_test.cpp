@@ -185,6 +185,8 @@ private slots:
         QTest::newRow("lone surrogate dropped") << "EvMatricula" << "" << 0 << "1" + QString(QChar(0xD83D)) + "2" << "12";
         QTest::newRow("line feed ends the paste") << "EvMatricula" << "" << 0 << "12345\n67890" << "12345";
         QTest::newRow("CRLF ends the paste") << "Ecns" << "" << 0 << "12\r\n34" << "12";
+        QTest::newRow("line separator ends the paste") << "Ecns" << "" << 0 << QString("12\u202834") << "12";
+        QTest::newRow("paragraph separator ends the paste") << "EvMatricula" << "" << 0 << QString("12\u202934") << "12";
         QTest::newRow("paste starting with a line break") << "EvMatricula" << "9" << 0 << "\n12" << "9";
         QTest::newRow("tab stays") << "EvMatricula" << "" << 0 << "1\t2" << "1\t2";
         QTest::newRow("right-to-left text") << "Ecns" << "" << 0 << QString("שלום") << QString("שלום");
@@ -308,9 +310,36 @@ private slots:
 
     void theErrorBoxNamesWhatWasPastedWhole_data() {
         QTest::addColumn<QString>("campo");
-        QTest::addColumn<QString>("colado");
+        QTest::addColumn<QString>("colado");  // for the year: read from the settings file
         QTest::addColumn<QString>("texto");
         const QString d29(29, u'1');
+        const QString numero = QString::fromLatin1(desenho::kMatriculaDoExemplo);
+        const QString frase = "' is not a valid integer value.";
+        // What draws nothing or looks like another is named by its code, so
+        // that the user sees what to delete, and no direction control can
+        // turn the sentence around.
+        // A number copied from a web page with a zero-width space inside; the
+        // field keeps its first 30 characters.
+        QTest::newRow("zero-width space inside a number")
+            << "EvMatricula" << numero.left(10) + QString("\u200B") + numero.mid(10, 19) << "'<U+200B>" + frase;
+        QTest::newRow("zero-width space in a part") << "Ecns" << QString("12\u200B3") << "'12<U+200B>3" + frase;
+        QTest::newRow("no-break space in a part") << "Ecns" << QString("12\u00A03") << "'12<U+00A0>3" + frase;
+        // A clipboard drops a leading byte-order mark: this one stands inside.
+        QTest::newRow("byte-order mark") << "Ecns" << QString("1\uFEFF23") << "'1<U+FEFF>23" + frase;
+        QTest::newRow("soft hyphen") << "Ecns" << QString("12\u00AD3") << "'12<U+00AD>3" + frase;
+        QTest::newRow("next line, a C1 control") << "Ecns" << QString("12\u00853") << "'12<U+0085>3" + frase;
+        QTest::newRow("line separator from the settings") << "EanoRegistro" << QString("20\u202810")
+                                                          << "'20<U+2028>10" + frase;
+        QTest::newRow("paragraph separator from the settings") << "EanoRegistro" << QString("20\u202910")
+                                                               << "'20<U+2029>10" + frase;
+        QTest::newRow("embeddings and overrides") << "Ecns" << QString("\u202A\u202B\u202C\u202D\u202E")
+                                                  << "'<U+202A><U+202B><U+202C><U+202D><U+202E>" + frase;
+        QTest::newRow("isolates") << "Ecns" << QString("\u2066\u2067\u2068\u2069")
+                                  << "'<U+2066><U+2067><U+2068><U+2069>" + frase;
+        QTest::newRow("direction marks") << "Ecns" << QString("\u200E\u200F\u061C") << "'<U+200E><U+200F><U+061C>" + frase;
+        QTest::newRow("PDI then RLO") << "Ecns" << QString("\u2069\u202E12") << "'<U+2069><U+202E>12" + frase;
+        QTest::newRow("PDI then RLO beside Hebrew")
+            << "Ecns" << QString("\u2069\u202Eשל") << QString("\u200E'\u2068<U+2069><U+202E>של\u2069") + frase;
         QTest::newRow("emoji in EvMatricula") << "EvMatricula" << d29 + kEmoji
                                               << "'" + kEmoji + "' is not a valid integer value.";
         QTest::newRow("emoji in Ecns") << "Ecns" << "12345" + kEmoji << "'12345" + kEmoji + "' is not a valid integer value.";
@@ -324,9 +353,18 @@ private slots:
         QFETCH(QString, campo);
         QFETCH(QString, colado);
         QFETCH(QString, texto);
+        // Line separators never get in by a paste (they end it): the year
+        // brings them from the settings file.
+        const bool doArquivo = campo == "EanoRegistro";
+        if (doArquivo) {
+            cleanup();
+            Abre("[ano_corrente]\r\nano=" + colado.toUtf8() + "\r\n", true);
+        }
         QLineEdit *destino = Foca(campo);
-        QGuiApplication::clipboard()->setText(colado);
-        QTest::keyClick(destino, Qt::Key_Insert, Qt::ShiftModifier);
+        if (!doArquivo) {
+            QGuiApplication::clipboard()->setText(colado);
+            QTest::keyClick(destino, Qt::Key_Insert, Qt::ShiftModifier);
+        }
         QCOMPARE(destino->text(), colado);
         const QList<CaixaLida> caixas = campo == "EvMatricula" ? Verifica() : SaiDoCampo();
         QCOMPARE(caixas.size(), 1);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QStackedWidget>
 
 #include <deque>
@@ -369,7 +370,15 @@ private:
         QGuiApplication::clipboard()->setText(TextoAleatorio(35));
         acao_.descricao = "menu paste into " + campo->objectName() + " \"" + QGuiApplication::clipboard()->text() + "\"";
         acao_.alvo = campo->objectName();
-        campo->paste();
+        QContextMenuEvent evento(QContextMenuEvent::Mouse, campo->rect().center(), campo->mapToGlobal(campo->rect().center()));
+        QApplication::sendEvent(campo, &evento);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY2(menu, Falha("no context menu on " + campo->objectName()).constData());
+        for (QAction *acao : menu->actions())
+            if (acao->text().remove(u'&').startsWith("Colar"))
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(acao).center());
+        // An empty clipboard greys "Colar": the menu stays until closed.
+        if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
     }
 
     // Clicks an enabled button or field.
