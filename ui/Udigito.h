@@ -3,8 +3,8 @@
 //
 // How it works: every control is built from Udigito.ui and keeps the name the
 // design gives it. A user action arrives as a Qt signal or, for the part
-// fields' keys and for leaving them, through eventFilter() and the
-// application's focusChanged signal. Each handler reads the texts of a few
+// fields' keys, input-method commits and leaving them, through eventFilter()
+// and the application's focusChanged signal. Each handler reads the texts of a few
 // controls, converts them to the rules' UTF-8 (ponte.h), calls one rule and
 // hands the outcome to Aplica(), which runs the handler's branch for each
 // kind of outcome and turns every conversion failure into the error box. The
@@ -18,7 +18,8 @@
 // Beside this file: aparencia (fonts, frames, colours), teclas (keys as a
 // Windows form takes them), clique (the double click on a page switch), tela
 // (the window kept on its screen), caixas (the boxes), limite (the fields'
-// length limit), partida (the application's start).
+// length limit, which keeps their undo history), partida (the application's
+// start).
 #pragma once
 
 #include "conversao.h"

@@ -63,7 +63,8 @@ LimiteDeComprimento::LimiteDeComprimento(QLineEdit *campo, int limite)
 QValidator::State LimiteDeComprimento::validate(QString &texto, int &posicao) const {
     // Only an edit the user just made is the newest step of the field's
     // history: a text the program set has none, an undo leaves a step to
-    // redo, and both give back a text the field held before.
+    // redo, and both give back a text the field held before. A redo of the
+    // last step repeats an edit that was let in, and is let in again.
     if (inteiro_ || !campo_->isUndoAvailable() || campo_->isRedoAvailable()) return Acceptable;
     // The edit replaced what lay between a prefix and a suffix of the old
     // text. The field leaves its cursor after what it inserted, so the text
