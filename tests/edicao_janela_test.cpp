@@ -225,7 +225,6 @@ private slots:
         QTest::addColumn<QString>("seguinte");    // typed after it
         QTest::addColumn<QStringList>("estados"); // the field's texts, step by step, up to the last
         const QString d30(30, u'7'), d40 = QString("1234567890").repeated(4), d27 = d40.left(27);
-        const QString bandeira = QString::fromUtf8("\U0001F1E7\U0001F1F7");
         QTest::newRow("31st digit typed") << "EvMatricula" << "" << d30 << "key" << "7" << "" << QStringList{"", d30};
         QTest::newRow("40 digits pasted after 555") << "EvMatricula" << "" << "555" << "Ctrl+V" << d40 << ""
                                                     << QStringList{"", "555", "555" + d27};
@@ -239,7 +238,7 @@ private slots:
                                                         << QStringList{"", "555", "555" + d27};
         QTest::newRow("all replaced by a paste") << "EvDigitoVerificador" << "" << "12" << "Ctrl+V over all" << "345" << ""
                                                  << QStringList{"", "12", "34"};
-        QTest::newRow("flag into a field with 1 in it") << "EvDigitoVerificador" << "" << "1" << "Ctrl+V" << bandeira << "2"
+        QTest::newRow("flag into a field with 1 in it") << "EvDigitoVerificador" << "" << "1" << "Ctrl+V" << kBandeira << "2"
                                                         << QStringList{"", "1", "12"};
         QTest::newRow("deleting from a year over the limit") << "EanoRegistro" << "20100" << "" << "Backspace" << "" << ""
                                                              << QStringList{"20100", "2010"};
