@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Udigito.h"
 
+#include "acessibilidade.h"
 #include "aparencia.h"
 #include "caixas.h"
 #include "clique.h"
@@ -15,7 +16,6 @@
 #include "verificacao.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -68,21 +68,17 @@ void SoOQueATeclaAceita(QInputMethodEvent &entrada) {
         entrada.setCommitString(aceito, entrada.replacementStart(), entrada.replacementLength());
 }
 
-// Tells a screen reader that a caption changed, so that it can say the new one.
-void Anuncia(QWidget *controle) {
-    QAccessibleEvent evento(controle, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&evento);
-}
-
 }  // namespace
 
 TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), caminhoExecutavel_(caminhoExecutavel),
       titulo_(TituloAplicacao(caminhoExecutavel)) {
+    PreparaAcessibilidade();
     ui->setupUi(this);
     PreparaAparencia();
     PreparaCampos();
     Conecta();
+    PreparaAcessibilidadeDaJanela(this);
     FormCreate();
 }
 
@@ -188,10 +184,9 @@ void TForm1::BitBtn4Click() {
             ui->EvDigitoVerificador->clear();
         },
         [this](const ResultadoVerificacao &resultado) {
-            ui->Panel6->setVisible(true);
             PintaTexto(ui->Panel6, resultado.valida ? kAzulValido : kMarrom);
             ui->Panel6->setText(DeUtf8(resultado.legenda));
-            Anuncia(ui->Panel6);
+            AnunciaResultado(ui->Panel6);  // shown by the first verdict
         });
 }
 
@@ -215,7 +210,7 @@ void TForm1::Button1Click() {
         [this](const GeracaoRecusada &recusa) { CaixaComTitulo(this, DeUtf8(recusa.titulo), DeUtf8(recusa.texto)); },
         [this](const MatriculaGerada &gerada) {
             PoeLegenda(ui->Label9, DeUtf8(gerada.exibicao));
-            Anuncia(ui->Label9);
+            AnunciaResultado(ui->Label9);
             HabilitaCampos(false);
             ui->Button3->setEnabled(true);
             ui->Button2->setEnabled(true);
@@ -233,7 +228,7 @@ void TForm1::Button3Click() {
     for (const DefinicaoParte &definicao : kPartes)
         if (Editavel(definicao)) Campo(definicao.parte)->clear();
     PoeLegenda(ui->Label9, DeUtf8(mensagens::kCliqueEmGerarAposLimpar));
-    Anuncia(ui->Label9);
+    AnunciaResultado(ui->Label9);
     Campo(Parte::cns)->setFocus(Qt::OtherFocusReason);
     ui->Button3->setEnabled(false);
     ui->Button2->setEnabled(false);
@@ -333,6 +328,10 @@ bool TForm1::event(QEvent *evento) {
         MantemNaTela(this);
     }
     return QWidget::event(evento);
+}
+
+bool TForm1::focusNextPrevChild(bool proximo) {
+    return MoveFocoPorTab(this, [this, proximo] { return QWidget::focusNextPrevChild(proximo); });
 }
 
 QWidget *TForm1::PrimeiroFocavel(QWidget *pagina) const {

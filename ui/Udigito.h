@@ -52,6 +52,7 @@ public:
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     bool event(QEvent *evento) override;
+    bool focusNextPrevChild(bool proximo) override;
     void showEvent(QShowEvent *evento) override;
 
 private:

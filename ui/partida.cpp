@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "partida.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QByteArray>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QList>
 #include <QTranslator>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,19 +14,10 @@
 
 namespace {
 
-// A screen reader presents the main window as a frame with its title, as
-// every application's main window; a plain QWidget would be a "filler".
-QAccessibleInterface *AcessivelDaJanela(const QString &classe, QObject *objeto) {
-    if (classe == QLatin1String("TForm1") && objeto && objeto->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(objeto), QAccessible::Window);
-    return nullptr;
-}
-
 // What every application that shows the window needs before its first
-// window: the fonts, Qt's own texts and the window's accessible role. It
-// runs as the application is created, whoever creates it (the program
-// through Partida, a test through QTEST_MAIN), so that every window is the
-// same. The design's fonts are Windows fonts; Debian's fonts-liberation and
+// window: the fonts and Qt's own texts. It runs as the application is
+// created, whoever creates it (the program through Partida, a test through
+// QTEST_MAIN), so that every window is the same. The design's fonts are Windows fonts; Debian's fonts-liberation and
 // fonts-dejavu-core stand in for them (DejaVu Sans is as wide as Verdana;
 // Liberation Sans, set 5% tighter, as wide as MS Sans Serif, so that the
 // design's captions fit their buttons). The window is Portuguese whatever
@@ -41,7 +29,6 @@ void PreparaAplicacao() {
     auto *traducao = new QTranslator(QCoreApplication::instance());
     if (traducao->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(traducao);
-    QAccessible::installFactory(AcessivelDaJanela);
 }
 
 char kNomePadrao[] = "Quilmera";
