@@ -132,7 +132,10 @@ class Anunciador : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Anunciador(QWidget *janela) : QWidget(janela) { hide(); }
+    explicit Anunciador(QWidget *janela) : QWidget(janela) {
+        setObjectName(QStringLiteral("Anunciador"));
+        hide();
+    }
     QString texto;
 };
 
