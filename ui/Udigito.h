@@ -18,8 +18,8 @@
 // Beside this file: aparencia (fonts, frames, colours), teclas (keys as a
 // Windows form takes them), clique (the double click on a page switch), tela
 // (the window kept on its screen), caixas (the boxes), limite (the fields'
-// length limit, which keeps their undo history), partida (the application's
-// start).
+// length limit, which keeps their undo history), acessibilidade (what a
+// screen reader hears), partida (the application's start).
 #pragma once
 
 #include "conversao.h"
