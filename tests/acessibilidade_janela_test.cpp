@@ -390,7 +390,8 @@ private slots:
     void onlyTheFixedFieldIsReadOnly_data() {
         QTest::addColumn<QString>("campo");
         QTest::addColumn<bool>("fixo");
-        for (const char *campo : kCamposDasPartes) QTest::newRow(campo) << QString(campo) << (campo == QString("EAtribuicao"));
+        for (const desenho::Parte &parte : desenho::kPartes)
+            QTest::newRow(parte.campo) << QString(parte.campo) << !parte.editavel;
         QTest::newRow("EvMatricula") << "EvMatricula" << false;
         QTest::newRow("EvDigitoVerificador") << "EvDigitoVerificador" << false;
     }
