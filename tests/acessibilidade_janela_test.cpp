@@ -431,9 +431,10 @@ private slots:
         }
     }
 
-    // What an assistive tool types goes through the field's own editing: the
-    // length limit holds, and the fixed field takes nothing.
-    void anAssistiveEditKeepsTheFieldsLimit() {
+    // What an assistive tool types passes what typing passes: the length
+    // limit keeps what fits, a part field keeps the digits, and the fixed
+    // field takes nothing.
+    void anAssistiveEditPassesWhatTypingPasses() {
         QAccessibleEditableTextInterface *digitos = Acessivel("EvDigitoVerificador")->editableTextInterface();
         digitos->insertText(0, "4123");
         QCOMPARE(t->Campo("EvDigitoVerificador")->text(), QString("41"));
@@ -443,6 +444,10 @@ private slots:
         QCOMPARE(t->Campo("EvDigitoVerificador")->text(), QString("7"));
         Acessivel("EAtribuicao")->setText(QAccessible::Value, "12");
         QCOMPARE(t->Campo("EAtribuicao")->text(), QString("55"));
+
+        Clica(t->Botao("BitBtn2"));
+        Acessivel("Ecns")->editableTextInterface()->insertText(0, "12ab34");
+        QCOMPARE(t->Campo("Ecns")->text(), QString("1234"));
     }
 
     void theWindowIsAFrameWithItsTitle() {

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -111,15 +112,25 @@ public:
         return {};
     }
 
-    // QAccessibleEditableTextInterface: through the field's own editing, so
-    // that its validator (the length limit) and its undo apply.
-    void deleteText(int inicio, int fim) override { replaceText(inicio, fim, QString()); }
+    // QAccessibleEditableTextInterface: what a tool types comes as an input
+    // method's commit, which passes what typing passes (the keystroke rule
+    // of a part field, the length limit) and is one step for Ctrl+Z.
+    void deleteText(int inicio, int fim) override {
+        if (Campo()->isReadOnly()) return;
+        Campo()->setSelection(inicio, fim - inicio);
+        Campo()->del();
+    }
     void insertText(int posicao, const QString &texto) override { replaceText(posicao, posicao, texto); }
     void replaceText(int inicio, int fim, const QString &texto) override {
         if (Campo()->isReadOnly()) return;
+        if (texto.isEmpty()) {
+            deleteText(inicio, fim);
+            return;
+        }
         Campo()->setSelection(inicio, fim - inicio);
-        if (texto.isEmpty()) Campo()->del();
-        else Campo()->insert(texto);
+        QInputMethodEvent entrada;
+        entrada.setCommitString(texto);
+        QCoreApplication::sendEvent(Campo(), &entrada);
     }
 
 private:

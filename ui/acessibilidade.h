@@ -17,8 +17,8 @@
 // - A field's accessible text is Qt's, except that it reports its whole text
 //   as one run of attributes (Qt's reports an empty run at each offset, and
 //   a screen reader then reads a field one character short), a read-only
-//   field is read only and not editable, and an assistive tool's edit goes
-//   through the field's own editing, its length limit included.
+//   field is read only and not editable, and what an assistive tool types
+//   passes what typing passes (an input method's commit).
 // - A field that Tab reaches selects its text only once Qt has told of the
 //   focus. Selected as it takes the focus (as QLineEdit does), it tells of
 //   the selection first, a screen reader follows the caret there silently,
