@@ -275,6 +275,12 @@ private slots:
         QTest::newRow("Label12") << "Label12" << "Liberation Sans" << 11 << true << 95;
         QTest::newRow("Panel6") << "Panel6" << "Liberation Sans" << 16 << true << 95;
         QTest::newRow("BitBtn4") << "BitBtn4" << "Liberation Sans" << 11 << false << 95;
+        // Every field of both pages has the window's font, those inside a
+        // styled group too.
+        for (const char *campo : kCamposDasPartes)
+            QTest::addRow("%s", campo) << campo << "Liberation Sans" << 11 << false << 95;
+        QTest::newRow("EvMatricula") << "EvMatricula" << "Liberation Sans" << 11 << false << 95;
+        QTest::newRow("EvDigitoVerificador") << "EvDigitoVerificador" << "Liberation Sans" << 11 << false << 95;
     }
     void fontsAreTheDesignsOnDebiansStandIns() {
         QFETCH(QString, nome);
@@ -283,6 +289,10 @@ private slots:
         QFETCH(bool, negrito);
         QFETCH(int, espacamento);
         QWidget *controle = nome == "TForm1" ? t->janela.get() : t->janela->findChild<QWidget *>(nome);
+        // Each control as it is drawn: with its page shown.
+        auto *caderno = t->Controle<QStackedWidget>("Notebook1");
+        for (int i = 0; i < caderno->count(); ++i)
+            if (caderno->widget(i)->isAncestorOf(controle)) caderno->setCurrentIndex(i);
         const QFontInfo fonte(controle->font());
         QCOMPARE(fonte.family(), familia);
         QCOMPARE(fonte.pixelSize(), altura);

@@ -40,6 +40,11 @@ void DesenhaComoOProjeto(QWidget *janela) {
     for (auto *campo : janela->findChildren<QLineEdit *>()) campo->setStyleSheet(QString::fromLatin1(kMolduraPlana));
     for (auto *grupo : janela->findChildren<QGroupBox *>())
         grupo->setStyleSheet(QString::fromLatin1(kMolduraDoGrupo).arg(grupo->fontMetrics().height() / 2));
+    // Qt's style sheets give a field with a sheet of its own inside a group
+    // with one the application's font, not the group's: every field gets
+    // the window's font as its own.
+    for (auto *campo : janela->findChildren<QLineEdit *>())
+        if (!campo->testAttribute(Qt::WA_SetFont)) campo->setFont(janela->font());
 }
 
 void PintaTexto(QWidget *controle, const QColor &cor) {
