@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 
 class QLabel;
@@ -12,7 +13,11 @@ class QWidget;
 inline const QColor kMarrom(128, 0, 0);
 inline const QColor kAzulValido(0, 128, 255);  // the blue of "Válido."
 
-// The window's fonts, fields and groups as the design draws them.
+// The design's colours: its button face, window text, white fields and the
+// shades a style draws its frames and buttons with.
+QPalette PaletaDoDesenho();
+
+// The window's colours, fonts, fields and groups as the design draws them.
 void DesenhaComoOProjeto(QWidget *janela);
 
 // A control's text in a colour of the design.

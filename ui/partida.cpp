@@ -29,6 +29,11 @@ void PreparaAplicacao() {
     auto *traducao = new QTranslator(QCoreApplication::instance());
     if (traducao->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(traducao);
+    // A control styled by a sheet (the fields' and groups' flat frames), and
+    // every control inside it, keeps the window's font and colours, as any
+    // other control does; without this Qt gives them the application's, the
+    // desktop's scheme and font.
+    QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
 }
 
 char kNomePadrao[] = "Quilmera";
