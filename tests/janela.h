@@ -136,7 +136,7 @@ public:
     // `prepara` makes whatever stands at the settings file's path.
     explicit JanelaDeTeste(const std::function<void(const QString &)> &prepara) {
         prepara(CaminhoDasConfiguracoes());
-        janela = std::make_unique<TForm1>(Executavel());
+        janela = std::make_unique<TForm1>(QFile::encodeName(Executavel()).toStdString());
         janela->show();
         janela->activateWindow();
     }

@@ -5,9 +5,17 @@
 #include "janela.h"
 #include "partida.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QScreen>
 #include <QStyle>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,6 +24,13 @@ struct Geometria {
     QRect moldura;
     QRect area;
 };
+
+// A folder name as a copy from an old Windows share gives it: Latin-1, no UTF-8.
+const std::string kPastaLatin1 = "Cart\xf3rio";
+
+void Escreve(const std::filesystem::path &arquivo, const std::string &conteudo) {
+    std::ofstream(arquivo, std::ios::binary) << conteudo;
+}
 
 }  // namespace
 
@@ -84,6 +99,86 @@ private slots:
         QCOMPARE(linhas.size(), 1);
         QVERIFY2(linhas[0].startsWith("Quilmera: não foi possível abrir uma tela para a janela"), qPrintable(linhas[0]));
         QCOMPARE(processo.readAllStandardOutput(), QByteArray());
+    }
+
+    // The real executable, copied into a folder whose name is no UTF-8 and
+    // started from another folder that holds settings files of its own:
+    // it opens the file beside it and none in the working directory.
+    void theSettingsBesideTheExecutableAreReadInAFolderThatIsNotUtf8() {
+        QTemporaryDir base;
+        const std::filesystem::path raiz = QFile::encodeName(base.path()).toStdString();
+        const std::filesystem::path pasta = raiz / kPastaLatin1;
+        const std::filesystem::path trabalho = raiz / "trabalho";
+        std::filesystem::create_directory(pasta);
+        std::filesystem::create_directory(trabalho);
+        std::filesystem::copy_file(QUILMERA_EXECUTAVEL, pasta / "Quilmera");
+        Escreve(pasta / "Quilmera.ini", "[ano_corrente]\r\nano=2010\r\n");
+        for (const char *nome : {".ini", "Quilmera.ini"}) Escreve(trabalho / nome, "[ano_corrente]\r\nano=1999\r\n");
+
+        const int vigia = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(vigia >= 0);
+        const int vigiaPasta = inotify_add_watch(vigia, pasta.c_str(), IN_OPEN);
+        const int vigiaTrabalho = inotify_add_watch(vigia, trabalho.c_str(), IN_OPEN);
+        QVERIFY(vigiaPasta >= 0 && vigiaTrabalho >= 0);
+
+        const pid_t filho = fork();
+        if (filho == 0) {
+            // The child: started from the working folder by a relative name, as a shell would.
+            if (chdir(trabalho.c_str()) != 0) _exit(127);
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            const std::string programa = (pasta / "Quilmera").native();
+            char nome[] = "Quilmera";
+            char *argumentos[] = {nome, nullptr};
+            execv(programa.c_str(), argumentos);
+            _exit(127);
+        }
+        QVERIFY(filho > 0);
+        QStringList abertosAoLado, abertosNoTrabalho;
+        const QDeadlineTimer prazo(30000);
+        QDeadlineTimer depois;  // a while after the file beside it was read, for a late look elsewhere
+        while (!prazo.hasExpired() && (abertosAoLado.isEmpty() || !depois.hasExpired())) {
+            alignas(inotify_event) char eventos[4096];
+            const ssize_t lidos = read(vigia, eventos, sizeof eventos);
+            for (ssize_t i = 0; i < lidos;) {
+                const auto *evento = reinterpret_cast<const inotify_event *>(eventos + i);
+                const QString nome = evento->len ? QFile::decodeName(evento->name) : QString();
+                if (evento->wd == vigiaPasta && nome.endsWith(".ini")) {
+                    if (abertosAoLado.isEmpty()) depois = QDeadlineTimer(1000);
+                    abertosAoLado << nome;
+                }
+                if (evento->wd == vigiaTrabalho) abertosNoTrabalho << nome;
+                i += static_cast<ssize_t>(sizeof(inotify_event) + evento->len);
+            }
+            int estado = 0;
+            if (waitpid(filho, &estado, WNOHANG) == filho) break;
+            QTest::qWait(20);
+        }
+        kill(filho, SIGTERM);
+        waitpid(filho, nullptr, 0);
+        close(vigia);
+        QCOMPARE(abertosAoLado, QStringList{"Quilmera.ini"});
+        QCOMPARE(abertosNoTrabalho, QStringList());
+    }
+
+    // The window of an executable in such a folder: the year from the file
+    // beside it, and the boxes titled with the executable's name.
+    void aFolderThatIsNotUtf8KeepsTheSettingsAndTheBoxTitle() {
+        QTemporaryDir base;
+        const std::filesystem::path pasta = QFile::encodeName(base.path()).toStdString() / std::filesystem::path(kPastaLatin1);
+        std::filesystem::create_directory(pasta);
+        Escreve(pasta / "Quilmera.ini", "[ano_corrente]\r\nano=2010\r\n");
+        t.reset();
+        TForm1 janela(pasta / "Quilmera");
+        janela.show();
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        QCOMPARE(janela.findChild<QLineEdit *>("EanoRegistro")->text(), QString("2010"));
+        Clica(janela.findChild<QPushButton *>("BitBtn2"));
+        Clica(janela.findChild<QLineEdit *>("Ecns"));
+        const QList<CaixaLida> caixas = leitor.Durante([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); });
+        QCOMPARE(caixas.size(), 1);
+        QCOMPARE(caixas[0].titulo, QString("Quilmera"));
+        QCOMPARE(caixas[0].texto, QString("Preencha o campo Identificação da serventia corretamente."));
     }
 
     void theWholeWindowOpensOnTheScreen_data() {

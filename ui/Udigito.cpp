@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QInputMethodEvent>
@@ -70,11 +69,12 @@ void SoOQueATeclaAceita(QInputMethodEvent &entrada) {
 
 }  // namespace
 
-TForm1::TForm1(const QString &caminhoExecutavel, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), caminhoExecutavel_(caminhoExecutavel),
-      titulo_(TituloAplicacao(caminhoExecutavel)) {
+TForm1::TForm1(const std::filesystem::path &executavel, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), executavel_(executavel),
+      titulo_(TituloAplicacao(DeCaminho(executavel.filename()))) {
     PreparaAcessibilidade();
     ui->setupUi(this);
+    if (titulo_.isEmpty()) titulo_ = windowTitle();  // no path: the program's own name
     PreparaAparencia();
     PreparaCampos();
     Conecta();
@@ -168,9 +168,9 @@ void TForm1::Informa(const QString &texto) { CaixaComTitulo(this, titulo_, texto
 void TForm1::MostraFalha(const FalhaConversao &falha) { CaixaDeErro(this, titulo_, falha); }
 
 void TForm1::FormCreate() {
-    // The path goes to the file system as the system's bytes, not as UTF-8 by hand.
+    // Only the file beside the executable counts, never one in the working directory.
     const Configuracoes configuracoes =
-        LeConfiguracoes(CaminhoDasConfiguracoes(QFile::encodeName(caminhoExecutavel_).toStdString()));
+        executavel_.is_absolute() ? LeConfiguracoes(CaminhoDasConfiguracoes(executavel_)) : Configuracoes{};
     const std::optional<std::string> &ano = configuracoes.ano;
     LimiteDeComprimento::PoeTexto(Campo(Parte::anoRegistro), ano ? DeUtf8(*ano) : QString());
 }

@@ -29,6 +29,7 @@
 #include <QWidget>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -44,9 +45,10 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    // `caminhoExecutavel` is the executable's own full path: it names the
-    // application title and the settings file.
-    explicit TForm1(const QString &caminhoExecutavel, QWidget *parent = nullptr);
+    // `executavel` is the executable's own full path, as the system's bytes:
+    // it names the application title and the settings file beside it. An
+    // empty or relative path reads no settings.
+    explicit TForm1(const std::filesystem::path &executavel, QWidget *parent = nullptr);
     ~TForm1() override;
 
 protected:
@@ -97,7 +99,7 @@ private:
     void Aplica(const Resultado &resultado, Casos &&...casos);
 
     std::unique_ptr<Ui::TForm1> ui;
-    QString caminhoExecutavel_;
+    std::filesystem::path executavel_;
     QString titulo_;
     std::array<QLineEdit *, quilmera::kNumeroPartes> campos_{};
     bool normalizando_ = false;               // inside ParteExit: its own focus moves are no leaving

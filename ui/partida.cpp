@@ -2,6 +2,7 @@
 #include "partida.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QList>
@@ -62,6 +63,19 @@ void RetemMensagem(QtMsgType tipo, const QMessageLogContext &, const QString &me
 }  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(PreparaAplicacao)
+
+std::filesystem::path CaminhoDoExecutavel() {
+    std::filesystem::path caminho;
+#if defined(__linux__)
+    std::error_code erro;
+    caminho = std::filesystem::read_symlink("/proc/self/exe", erro);
+#elif defined(_WIN32)
+    caminho = QCoreApplication::applicationFilePath().toStdWString();
+#else
+    caminho = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+#endif
+    return caminho.is_absolute() ? caminho : std::filesystem::path();
+}
 
 Partida::Partida(int argc, char *argv[]) {
     argv_[0] = argc > 0 && argv[0] ? argv[0] : kNomePadrao;

@@ -6,7 +6,14 @@
 
 #include <QApplication>
 
+#include <filesystem>
 #include <optional>
+
+// The running executable's full path as the system's bytes, whatever its
+// folders are named (on Linux from /proc/self/exe: a name that is no UTF-8
+// keeps its bytes); empty when the system cannot tell, never a path
+// relative to the working directory.
+std::filesystem::path CaminhoDoExecutavel();
 
 class Partida {
 public:

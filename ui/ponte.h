@@ -3,14 +3,26 @@
 // crosses between them here.
 #pragma once
 
+#include <QFile>
 #include <QString>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 // A text of the rules as the window shows it.
 inline QString DeUtf8(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+// A file's path as the window shows it. Its bytes need not be UTF-8 (a
+// folder copied from an old share); they are decoded only to be shown.
+inline QString DeCaminho(const std::filesystem::path &caminho) {
+#ifdef _WIN32
+    return QString::fromStdWString(caminho.native());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(caminho.native()));
+#endif
 }
 
 // A text of the window as the rules read it.

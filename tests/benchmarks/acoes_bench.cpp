@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -43,7 +44,7 @@ double MedianaEmMicrossegundos(const std::function<void()> &prepara, const std::
 int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacao(argc, argv);
-    TForm1 janela(QCoreApplication::applicationDirPath() + QStringLiteral("/Quilmera"));
+    TForm1 janela(QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/Quilmera")).toStdString());
     janela.show();
     janela.activateWindow();
     if (!QTest::qWaitForWindowActive(&janela)) return 1;

@@ -6,7 +6,7 @@
 
 int main(int argc, char *argv[]) {
     Partida partida(argc, argv);
-    TForm1 Form1(QCoreApplication::applicationFilePath());
+    TForm1 Form1(CaminhoDoExecutavel());
     new PrimeiroQuadro(&Form1);
     Form1.show();
     return partida.Aplicacao().exec();
