@@ -33,6 +33,7 @@ tem() { grep -qxF -- "$1" <<<"$conteudo"; }
 executavel() { grep -qE "^-rwxr-xr-x .* \./$1$" <<<"$listagem"; }
 conffile() { grep -qxF /etc/quilmera/Quilmera.ini "$controle/conffiles"; }
 depende() { grep -qE "^Depends:.*$1" "$controle/control"; }
+sugere() { grep -qE "^Suggests:.*$1" "$controle/control"; }
 chave_comentada() { grep -qx "\[ano_corrente\]" "$ini" && grep -qx ";ano=[0-9]*" "$ini" && ! grep -q "^ano" "$ini"; }
 metainfo_valida() { appstreamcli validate --no-net "$metainfo" >/dev/null; }
 capturas_no_repositorio() {
@@ -80,6 +81,7 @@ confere "settings file is a conffile" conffile
 confere "library dependencies come from the binary" depende "libqt6widgets6"
 confere "the design's stand-in fonts are dependencies" depende "fonts-dejavu-core.*fonts-liberation"
 confere "Qt's Portuguese texts are a dependency" depende "qt6-translations-l10n"
+confere "Qt's Wayland plugin is suggested, for a native window on a Wayland desktop" sugere "qt6-wayland"
 confere "shipped settings keep the key commented out" chave_comentada
 confere "desktop entry passes desktop-file-validate" \
     desktop-file-validate "$arvore/usr/share/applications/org.orvendal.Quilmera.desktop"

@@ -6,6 +6,8 @@
 #include "partida.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QScreen>
 #include <QStyle>
@@ -84,20 +86,36 @@ private slots:
     void withoutADisplayItSaysSoInOneLine_data() {
         QTest::addColumn<QString>("plataforma");
         QTest::addColumn<QString>("tela");
-        QTest::newRow("no DISPLAY") << QString() << QString();
-        QTest::newRow("X11 display that is not there") << "xcb" << ":4711";
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QStringList>("diz");  // what was tried and what failed, in the line
+        QTest::newRow("no DISPLAY") << QString() << QString() << QString()
+                                    << QStringList{"(QT_QPA_PLATFORM=padrão, DISPLAY=vazio, WAYLAND_DISPLAY=vazio): ",
+                                                   "xcb: could not connect to display"};
+        QTest::newRow("X11 display that is not there")
+            << "xcb" << ":4711" << QString()
+            << QStringList{"(QT_QPA_PLATFORM=xcb, DISPLAY=:4711, WAYLAND_DISPLAY=vazio): xcb: could not connect to display :4711"};
+        // A Wayland-only session: Qt tries its Wayland plugin first.
+        const bool temWayland =
+            !QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms").entryList({"libqwayland*"}).isEmpty();
+        QTest::newRow("Wayland only") << QString() << QString() << "wayland-quilmera-nenhum"
+                                      << QStringList{"WAYLAND_DISPLAY=wayland-quilmera-nenhum): wayland",
+                                                     temWayland ? "wayland: " : "wayland: falta o plugin de plataforma do Qt (pacote qt6-wayland)",
+                                                     "xcb: could not connect to display"};
     }
     void withoutADisplayItSaysSoInOneLine() {
         QFETCH(QString, plataforma);
         QFETCH(QString, tela);
+        QFETCH(QString, wayland);
+        QFETCH(QStringList, diz);
         QProcess processo;
-        Executa(processo, {{"QT_QPA_PLATFORM", plataforma}, {"DISPLAY", tela}, {"WAYLAND_DISPLAY", QString()}});
+        Executa(processo, {{"QT_QPA_PLATFORM", plataforma}, {"DISPLAY", tela}, {"WAYLAND_DISPLAY", wayland}});
         QVERIFY(processo.waitForFinished(60000));
         QCOMPARE(processo.exitStatus(), QProcess::NormalExit);
         QCOMPARE(processo.exitCode(), 1);
         const QStringList linhas = QString::fromUtf8(processo.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(linhas.size(), 1);
         QVERIFY2(linhas[0].startsWith("Quilmera: não foi possível abrir uma tela para a janela"), qPrintable(linhas[0]));
+        for (const QString &parte : diz) QVERIFY2(linhas[0].contains(parte), qPrintable(linhas[0]));
         QCOMPARE(processo.readAllStandardOutput(), QByteArray());
     }
 

@@ -6,8 +6,10 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QList>
+#include <QRegularExpression>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,21 +43,61 @@ char kNomePadrao[] = "Quilmera";
 
 // While the application starts, Qt's messages wait here: when the display
 // cannot be opened, Qt reports it as a fatal message and aborts, after a
-// warning or two of its own that mean nothing to a clerk.
-QList<std::pair<QtMsgType, QString>> *esperando = nullptr;
+// few lines of its own that name each platform plugin it tried.
+struct MensagemRetida {
+    QtMsgType tipo;
+    QByteArray categoria;
+    QString texto;
+};
+QList<MensagemRetida> *esperando = nullptr;
 QtMessageHandler anterior = nullptr;
 const char *nomeDoPrograma = kNomePadrao;
 
-void RetemMensagem(QtMsgType tipo, const QMessageLogContext &, const QString &mensagem) {
+QByteArray OuVazio(const char *variavel, const char *padrao = "vazio") {
+    const QByteArray valor = qgetenv(variavel);
+    return valor.isEmpty() ? QByteArray(padrao) : valor;
+}
+
+// What Qt tried, and why each failed, from its own messages: a plugin it
+// could not find is missing (Debian's qt6-wayland has the Wayland one), a
+// plugin it found but could not start says why under its category
+// (qt.qpa.xcb: "could not connect to display").
+QByteArray OQueFoiTentado(const QList<MensagemRetida> &mensagens) {
+    static const QRegularExpression kFaltou(QStringLiteral(R"re(^Could not find the Qt platform plugin "([^"]+)")re"));
+    static const QRegularExpression kFalhou(QStringLiteral(R"re(^Could not load the Qt platform plugin "([^"]+)")re"));
+    QStringList partes;
+    for (const MensagemRetida &mensagem : mensagens) {
+        if (const QRegularExpressionMatch faltou = kFaltou.match(mensagem.texto); faltou.hasMatch()) {
+            const QString plugin = faltou.captured(1);
+            partes << plugin + QStringLiteral(": falta o plugin de plataforma do Qt") +
+                          (plugin == QLatin1String("wayland") ? QStringLiteral(" (pacote qt6-wayland)") : QString());
+        } else if (const QRegularExpressionMatch falhou = kFalhou.match(mensagem.texto); falhou.hasMatch()) {
+            const QString plugin = falhou.captured(1);
+            const QString motivo = QStringLiteral("%1: não abriu").arg(plugin);
+            if (!partes.contains(motivo) && std::none_of(partes.cbegin(), partes.cend(), [&](const QString &parte) {
+                    return parte.startsWith(plugin + u':');
+                }))
+                partes << motivo;
+        } else if (mensagem.categoria.startsWith("qt.qpa.") && mensagem.tipo != QtDebugMsg) {
+            // The reason a plugin gives, under its own category.
+            const QString plugin = QString::fromLatin1(mensagem.categoria.mid(7));
+            partes << plugin + QStringLiteral(": ") + mensagem.texto.trimmed();
+        }
+    }
+    return partes.join(QStringLiteral("; ")).toUtf8();
+}
+
+void RetemMensagem(QtMsgType tipo, const QMessageLogContext &contexto, const QString &mensagem) {
     if (tipo != QtFatalMsg) {
-        esperando->append({tipo, mensagem});
+        esperando->append({tipo, QByteArray(contexto.category), mensagem});
         return;
     }
-    const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
-    const QByteArray tela = qgetenv("DISPLAY");
-    std::fprintf(stderr, "%s: não foi possível abrir uma tela para a janela (QT_QPA_PLATFORM=%s, DISPLAY=%s)\n",
-                 nomeDoPrograma, plataforma.isEmpty() ? "padrão" : plataforma.constData(),
-                 tela.isEmpty() ? "vazio" : tela.constData());
+    const QByteArray tentado = OQueFoiTentado(*esperando);
+    std::fprintf(stderr,
+                 "%s: não foi possível abrir uma tela para a janela (QT_QPA_PLATFORM=%s, DISPLAY=%s, "
+                 "WAYLAND_DISPLAY=%s)%s%s\n",
+                 nomeDoPrograma, OuVazio("QT_QPA_PLATFORM", "padrão").constData(), OuVazio("DISPLAY").constData(),
+                 OuVazio("WAYLAND_DISPLAY").constData(), tentado.isEmpty() ? "" : ": ", tentado.constData());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -81,14 +123,14 @@ Partida::Partida(int argc, char *argv[]) {
     argv_[0] = argc > 0 && argv[0] ? argv[0] : kNomePadrao;
     const char *barra = std::strrchr(argv_[0], '/');
     nomeDoPrograma = barra ? barra + 1 : argv_[0];
-    QList<std::pair<QtMsgType, QString>> mensagens;
+    QList<MensagemRetida> mensagens;
     esperando = &mensagens;
     anterior = qInstallMessageHandler(RetemMensagem);
     aplicacao_.emplace(argc_, argv_);
     qInstallMessageHandler(anterior);
     esperando = nullptr;
-    for (const auto &[tipo, mensagem] : std::as_const(mensagens)) {
-        const QMessageLogContext contexto;
-        qt_message_output(tipo, contexto, mensagem);
+    for (const MensagemRetida &mensagem : std::as_const(mensagens)) {
+        const QMessageLogContext contexto(nullptr, 0, nullptr, mensagem.categoria.constData());
+        qt_message_output(mensagem.tipo, contexto, mensagem.texto);
     }
 }
