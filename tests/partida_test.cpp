@@ -10,6 +10,8 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QStyle>
 
 #include <csignal>
@@ -24,7 +26,9 @@ namespace {
 // Where the window opened, as a child run of this test prints it.
 struct Geometria {
     QRect moldura;
-    QRect area;
+    QRect cliente;    // the window without its frame
+    int alcancaveis;  // buttons and fields that can be scrolled into view
+    int controles;
 };
 
 // A folder name as a copy from an old Windows share gives it: Latin-1, no UTF-8.
@@ -63,9 +67,9 @@ private:
         if (!processo.waitForFinished(60000)) return {};
         const QString saida = QString::fromUtf8(processo.readAllStandardOutput());
         const QStringList numeros = saida.section("geometria:", 1, 1).section(u'\n', 0, 0).split(u' ', Qt::SkipEmptyParts);
-        if (numeros.size() != 8) return {};
+        if (numeros.size() != 10) return {};
         const auto n = [&](int i) { return numeros[i].toInt(); };
-        return {QRect(n(0), n(1), n(2), n(3)), QRect(n(4), n(5), n(6), n(7))};
+        return {QRect(n(0), n(1), n(2), n(3)), QRect(n(4), n(5), n(6), n(7)), n(8), n(9)};
     }
 
 private slots:
@@ -200,13 +204,22 @@ private slots:
     }
 
     void theWholeWindowOpensOnTheScreen_data() {
-        QTest::addColumn<QSize>("tela");
+        QTest::addColumn<QSize>("tela");  // in device pixels
         QTest::addColumn<QString>("escala");
         QTest::addColumn<bool>("cabe");  // the design's position keeps the window on the screen
         QTest::newRow("1024 x 768") << QSize(1024, 768) << "1" << true;
+        QTest::newRow("1366 x 768 at 125 %") << QSize(1366, 768) << "1.25" << true;
+        // 441 logical pixels are 662 device pixels at 150 %, and the frame's
+        // edges 2 device pixels (1.33 logical): counted in logical pixels the
+        // frame ended past the screen.
         QTest::newRow("1366 x 768 at 150 %") << QSize(1366, 768) << "1.5" << false;
+        QTest::newRow("1920 x 1080 at 150 %") << QSize(1920, 1080) << "1.5" << true;
+        // The height fits: only the window's left edge moves.
         QTest::newRow("800 x 600") << QSize(800, 600) << "1" << false;
         QTest::newRow("1920 x 1080 at 200 %") << QSize(1920, 1080) << "2" << false;
+        // Larger than the screen: the window fills the area and its body scrolls.
+        QTest::newRow("1366 x 768 at 200 %") << QSize(1366, 768) << "2" << false;
+        QTest::newRow("1280 x 720 at 200 %") << QSize(1280, 720) << "2" << false;
         QTest::newRow("smaller than the window") << QSize(600, 400) << "1" << false;
     }
     void theWholeWindowOpensOnTheScreen() {
@@ -223,32 +236,79 @@ private slots:
                           .toUtf8());
         arquivo.close();
         const Geometria g = AbreEm(configuracao, escala);
-        QVERIFY2(g.moldura.isValid() && g.area.isValid(), "the child run printed no geometry");
+        QVERIFY2(g.moldura.isValid() && g.cliente.isValid(), "the child run printed no geometry");
+        // Every button and field of both pages can be brought into view.
+        QCOMPARE(g.alcancaveis, g.controles);
+        QVERIFY(g.controles > 0);
         if (cabe) {
             QCOMPARE(g.moldura.topLeft(), QPoint(172, 118));
+            QCOMPARE(g.cliente.size(), QSize(632, 441));
             return;
         }
-        // Moved up and left as little as needed, or to the area's corner
-        // when the window is larger than the area.
-        const auto esperado = [](int design, int tamanho, int inicio, int extensao) {
-            return std::max(inicio, std::min(design, inicio + extensao - tamanho));
+        // In device pixels, as the screen shows them: the offscreen
+        // platform's frame has 2 on every side of the window.
+        const double e = escala.toDouble();
+        constexpr int borda = 2;
+        const auto dispositivo = [&](int logico) { return qRound(logico * e); };
+        struct Eixo {
+            const char *nome;
+            int inicio, comprimento;  // the window's, logical
+            bool movido;              // the frame stands before the design's place
+            int tela;                 // device pixels
         };
-        QCOMPARE(g.moldura.left(), esperado(172, g.moldura.width(), g.area.left(), g.area.width()));
-        QCOMPARE(g.moldura.top(), esperado(118, g.moldura.height(), g.area.top(), g.area.height()));
-        QVERIFY(g.moldura.left() != 172 || g.moldura.top() != 118);
-        if (g.moldura.width() <= g.area.width() && g.moldura.height() <= g.area.height())
-            QVERIFY(g.area.contains(g.moldura));
+        for (const Eixo &eixo : {Eixo{"x", g.cliente.left(), g.cliente.width(), g.moldura.left() < 172, tela.width()},
+                                 Eixo{"y", g.cliente.top(), g.cliente.height(), g.moldura.top() < 118, tela.height()}}) {
+            const int inicio = dispositivo(eixo.inicio) - borda;
+            const int fim = dispositivo(eixo.inicio) + dispositivo(eixo.comprimento) + borda;  // one past the frame
+            QVERIFY2(inicio >= 0 && fim <= eixo.tela,
+                     qPrintable(QString("%1: frame from %2 to %3 of %4").arg(eixo.nome).arg(inicio).arg(fim).arg(eixo.tela)));
+            // Moved as little as needed: a logical pixel nearer the design
+            // would put the frame past the screen.
+            if (eixo.movido && inicio > 0)
+                QVERIFY2(dispositivo(eixo.inicio + 1) + dispositivo(eixo.comprimento) + borda > eixo.tela,
+                         qPrintable(QString("%1: moved further than needed").arg(eixo.nome)));
+            // A window too large for the area fills it.
+            if (eixo.nome == QLatin1String("y") && eixo.comprimento < 441)
+                QVERIFY2(inicio == 0 && fim + dispositivo(eixo.comprimento + 1) - dispositivo(eixo.comprimento) > eixo.tela,
+                         "the window does not fill the screen's height");
+        }
+        // The design's size is kept wherever the screen has room for it.
+        if (dispositivo(441) + 2 * borda <= tela.height()) QCOMPARE(g.cliente.height(), 441);
+        if (dispositivo(632) + 2 * borda <= tela.width() && g.cliente.height() == 441) QCOMPARE(g.cliente.width(), 632);
+        QVERIFY(g.moldura.topLeft() != QPoint(172, 118));
     }
 
-    // The child run of the test above: opens the window and prints where.
+    // The child run of the test above: opens the window and prints where,
+    // and how many of its buttons and fields can be scrolled into view.
     void reportsWhereTheWindowOpens() {
         if (!qEnvironmentVariableIsSet("QUILMERA_MOSTRA_GEOMETRIA")) QSKIP("run by theWholeWindowOpensOnTheScreen");
         JanelaDeTeste janela;
-        QVERIFY(QTest::qWaitForWindowExposed(janela.janela.get()));
+        // Once active, the window manager's frame is known and kept on the screen.
+        QVERIFY(QTest::qWaitForWindowActive(janela.janela.get()));
+        auto *corpo = janela.Controle<QScrollArea>("Panel2");
+        auto *caderno = janela.Controle<QStackedWidget>("Notebook1");
+        int controles = 0, alcancaveis = 0;
+        for (int pagina = 0; pagina < caderno->count(); ++pagina) {
+            caderno->setCurrentIndex(pagina);
+            QList<QWidget *> alvos;
+            for (QWidget *controle : caderno->widget(pagina)->findChildren<QWidget *>())
+                if (qobject_cast<QPushButton *>(controle) || qobject_cast<QLineEdit *>(controle)) alvos << controle;
+            for (QWidget *controle : std::as_const(alvos)) {
+                ++controles;
+                // Scrolled as a user does with the scroll bars, until the whole control shows.
+                const QRect noCorpo(controle->mapTo(corpo->widget(), QPoint()), controle->size());
+                corpo->ensureVisible(noCorpo.center().x(), noCorpo.center().y(), noCorpo.width() / 2 + 1,
+                                     noCorpo.height() / 2 + 1);
+                QCoreApplication::processEvents();
+                const QRect naVista(controle->mapTo(corpo->viewport(), QPoint()), controle->size());
+                const QRect naJanela(controle->mapTo(janela.janela.get(), QPoint()), controle->size());
+                alcancaveis += corpo->viewport()->rect().contains(naVista) && janela.janela->rect().contains(naJanela);
+            }
+        }
         const QRect m = janela.janela->frameGeometry();
-        const QRect a = janela.janela->screen()->availableGeometry();
-        std::printf("geometria: %d %d %d %d %d %d %d %d\n", m.x(), m.y(), m.width(), m.height(), a.x(), a.y(), a.width(),
-                    a.height());
+        const QRect c = janela.janela->geometry();
+        std::printf("geometria: %d %d %d %d %d %d %d %d %d %d\n", m.x(), m.y(), m.width(), m.height(), c.x(), c.y(),
+                    c.width(), c.height(), alcancaveis, controles);
         std::fflush(stdout);
     }
 };

@@ -94,7 +94,11 @@ void TForm1::PreparaAparencia() {
     DesenhaComoOProjeto(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
+    // Placed before the system window exists: a move once it exists but is
+    // not yet framed would place the window, not its frame, there.
     move(172, 118);
+    tamanhoDoDesenho_ = size();
+    MantemNaTela(this, tamanhoDoDesenho_);
 
     // Every size of the icon, and the emblem at the screens' density: sharp everywhere.
     QIcon icone;
@@ -315,17 +319,12 @@ void TForm1::MostraPagina(QWidget *pagina) {
     if (QWidget *primeiro = PrimeiroFocavel(pagina)) primeiro->setFocus(Qt::TabFocusReason);
 }
 
-void TForm1::showEvent(QShowEvent *evento) {
-    QWidget::showEvent(evento);
-    MantemNaTela(this);
-}
-
 bool TForm1::event(QEvent *evento) {
     // The window manager adds its frame once the window is mapped; only then
     // is the whole frame known, to be kept on the screen.
     if (evento->type() == QEvent::WindowActivate && !molduraConferida_) {
         molduraConferida_ = true;
-        MantemNaTela(this);
+        MantemNaTela(this, tamanhoDoDesenho_);
     }
     return QWidget::event(evento);
 }

@@ -55,7 +55,6 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     bool event(QEvent *evento) override;
     bool focusNextPrevChild(bool proximo) override;
-    void showEvent(QShowEvent *evento) override;
 
 private:
     // The steps of the constructor.
@@ -108,4 +107,5 @@ private:
     QMetaObject::Connection conexaoDoFoco_;
     SegundoCliqueAposTroca *segundoClique_ = nullptr;
     bool molduraConferida_ = false;  // the window manager's frame was kept on the screen
+    QSize tamanhoDoDesenho_;         // the window's size in the form, kept where the screen has room
 };

@@ -2,10 +2,16 @@
 // The window's place on its screen.
 #pragma once
 
+#include <QSize>
+
 class QWidget;
 
-// Keeps the whole window, frame included, on its screen's available area:
-// where it stands when it fits, else moved up and left as little as needed
-// (a small or scaled screen), never past the area's top-left corner, so
-// that the title bar stays within reach.
-void MantemNaTela(QWidget *janela);
+// Keeps the whole window, frame included, on its screen's available area,
+// counted in device pixels: where it stands when it fits, else moved up and
+// left as little as needed (a small or scaled screen), never past the
+// area's top-left corner, so that the title bar stays within reach. A
+// window of `tamanho` larger than the area is made as large as the area
+// (and as wide as a scroll bar more, where the area has room); its body
+// scrolls. Called before the window is first shown (its frame still
+// unknown), and again once the window manager has framed it.
+void MantemNaTela(QWidget *janela, QSize tamanho);
