@@ -304,6 +304,18 @@ private slots:
                 const QRect naJanela(controle->mapTo(janela.janela.get(), QPoint()), controle->size());
                 alcancaveis += corpo->viewport()->rect().contains(naVista) && janela.janela->rect().contains(naJanela);
             }
+            // A control that takes the focus comes into view by itself (the
+            // parts filled, so that leaving one asks nothing).
+            janela.Preenche(kPartesDoExemplo);
+            for (QWidget *controle : std::as_const(alvos)) {
+                if (!controle->isEnabled()) continue;
+                corpo->ensureVisible(0, 0);
+                if (controle->hasFocus()) controle->clearFocus();  // the first focus of the window
+                controle->setFocus(Qt::TabFocusReason);
+                QCoreApplication::processEvents();
+                const QRect naVista(controle->mapTo(corpo->viewport(), QPoint()), controle->size());
+                if (!corpo->viewport()->rect().contains(naVista)) --alcancaveis;
+            }
         }
         const QRect m = janela.janela->frameGeometry();
         const QRect c = janela.janela->geometry();

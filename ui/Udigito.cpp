@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <iterator>
@@ -272,6 +273,13 @@ void TForm1::ParteExit(Parte parte) {
 }
 
 void TForm1::FocoMudou(QWidget *antes, QWidget *agora) {
+    // On a screen too small for the window the body scrolls: the control
+    // that takes the focus, by any means, comes into view.
+    if (agora && ui->Corpo->isAncestorOf(agora)) {
+        const QRect controle(agora->mapTo(ui->Corpo, QPoint()), agora->size());
+        ui->Panel2->ensureVisible(controle.center().x(), controle.center().y(), controle.width() / 2 + 1,
+                                  controle.height() / 2 + 1);
+    }
     // Leaving a field means another control of this window takes the focus:
     // a box opening or the window losing activation is no leaving.
     if (normalizando_ || !antes || !agora || agora->window() != this) return;
