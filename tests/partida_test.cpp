@@ -14,12 +14,14 @@
 #include <QStackedWidget>
 #include <QStyle>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
+#ifdef __linux__
+#include <csignal>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -127,6 +129,9 @@ private slots:
     // started from another folder that holds settings files of its own:
     // it opens the file beside it and none in the working directory.
     void theSettingsBesideTheExecutableAreReadInAFolderThatIsNotUtf8() {
+#ifndef __linux__
+        QSKIP("folder names are bytes on Linux; the test watches the opened files with inotify");
+#else
         QTemporaryDir base;
         const std::filesystem::path raiz = QFile::encodeName(base.path()).toStdString();
         const std::filesystem::path pasta = raiz / kPastaLatin1;
@@ -180,11 +185,15 @@ private slots:
         close(vigia);
         QCOMPARE(abertosAoLado, QStringList{"Quilmera.ini"});
         QCOMPARE(abertosNoTrabalho, QStringList());
+#endif
     }
 
     // The window of an executable in such a folder: the year from the file
     // beside it, and the boxes titled with the executable's name.
     void aFolderThatIsNotUtf8KeepsTheSettingsAndTheBoxTitle() {
+#ifndef __linux__
+        QSKIP("folder names are bytes on Linux");
+#endif
         QTemporaryDir base;
         const std::filesystem::path pasta = QFile::encodeName(base.path()).toStdString() / std::filesystem::path(kPastaLatin1);
         std::filesystem::create_directory(pasta);
