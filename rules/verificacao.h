@@ -6,6 +6,7 @@
 #include "conversao.h"
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <variant>
 
@@ -28,7 +29,18 @@ struct ResultadoVerificacao {
 using Verificacao = std::variant<MatriculaCurta, ResultadoVerificacao, FalhaConversao>;
 
 // Compares the check digits of the first 30 characters of `matricula` with
-// `digito`, exactly: no trimming, no padding, no numeric comparison.
+// `digito`, exactly: no trimming, no padding, no numeric comparison. The
+// common entry, exactly 30 ASCII digits, takes VerificacaoRapida; any other
+// text the general rule, VerificaMatriculaGeral. Both give the same answer.
 Verificacao VerificaMatricula(std::string_view matricula, std::string_view digito);
+
+// The common entry alone, recognised by fixed positions: `matricula` of
+// exactly 30 bytes, each an ASCII digit. Its verdict, or nothing for any
+// other text. The two check digits are compared as two characters.
+std::optional<ResultadoVerificacao> VerificacaoRapida(std::string_view matricula, std::string_view digito);
+
+// The general rule for any text: characters counted, the check digits
+// computed by CalculaDigitos.
+Verificacao VerificaMatriculaGeral(std::string_view matricula, std::string_view digito);
 
 }  // namespace quilmera
