@@ -3,8 +3,10 @@
 
 #include "conversao.h"
 #include "digitos.h"
+#include "erros.h"
 #include "fluxo.h"
 #include "geracao.h"
+#include "nomes.h"
 #include "partes.h"
 #include "textos.h"
 #include "utf8.h"
@@ -12,25 +14,74 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 
 namespace quilmera {
 
 namespace {
 
-void Erro(const std::string &mensagem) { std::fprintf(stderr, "quilmera-cli: %s\n", mensagem.c_str()); }
+// A file of the command line, or standard input.
+struct Origem {
+    std::string_view nome;  // as given: "-" for standard input
+    bool padrao;
+    // As messages and the text output show it.
+    std::string Mostrado() const { return padrao ? std::string(kEntradaPadrao) : Citado(nome); }
+};
 
-// Reports a write that failed (a full disk) and gives the exit status.
-int FimDaSaida(Saida &saida, int status) {
-    if (const int erro = saida.Termina()) {
-        Erro(std::string("não foi possível escrever a saída: ") + std::strerror(erro));
-        return kErro;
+// Reads each file given (standard input for none or "-") with `le`: a file
+// that cannot be opened or read is named on standard error and the others
+// are still read. True when every one was read whole.
+bool LeCada(const std::vector<std::string> &arquivos, Saida &saida,
+            const std::function<void(Entrada &, const Origem &)> &le) {
+    static const std::vector<std::string> kSoAEntrada{"-"};
+    bool todos = true;
+    for (const std::string &nome : arquivos.empty() ? kSoAEntrada : arquivos) {
+        const Origem origem{nome, nome == "-"};
+        const int descritor = origem.padrao ? STDIN_FILENO : ::open(nome.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descritor < 0) {
+            Erro("não foi possível ler " + origem.Mostrado() + ": " + TextoDoErro(errno));
+            todos = false;
+            continue;
+        }
+        {
+            Entrada entrada(descritor, &saida);
+            le(entrada, origem);
+            if (entrada.erro()) {
+                Erro("não foi possível ler " + origem.Mostrado() + ": " + TextoDoErro(entrada.erro()));
+                todos = false;
+            }
+        }
+        if (!origem.padrao) ::close(descritor);
     }
-    return status;
+    return todos;
 }
+
+// The text as shown: whole, or cut (at a character's start) with "…".
+struct Mostrado {
+    std::string_view texto;
+    bool cortado;
+};
+
+Mostrado Mostra(const Entrada::Linha &linha, std::string_view inteira) {
+    if (!linha.cortada) return {inteira, false};
+    std::string_view texto = linha.texto;
+    // Cut before a character the cut would split.
+    std::size_t ultimo = texto.size() - 1;
+    while (ultimo > 0 && texto.size() - ultimo < 4 && (static_cast<unsigned char>(texto[ultimo]) & 0xC0) == 0x80)
+        --ultimo;
+    const auto primeiro = static_cast<unsigned char>(texto[ultimo]);
+    const std::size_t esperado = primeiro >= 0xF0 ? 4 : primeiro >= 0xE0 ? 3 : primeiro >= 0xC0 ? 2 : 1;
+    if (ultimo + esperado > texto.size()) texto = texto.substr(0, ultimo);
+    return {texto, true};
+}
+
+constexpr std::string_view kReticencias = "\xE2\x80\xA6";
+
+// ---- verifica ----
 
 // A line of the verification's input: the number's first 30 characters, as
 // typed into EvMatricula, and what follows a separator (blanks, "-" or "/"),
@@ -40,12 +91,16 @@ struct Numero {
     std::string_view digito;
 };
 
+// What follows the separator of what follows the 30 characters.
+std::string_view DepoisDoSeparador(std::string_view resto) {
+    resto = SemBrancosNaFrente(resto);
+    if (!resto.empty() && (resto.front() == '-' || resto.front() == '/')) resto = SemBrancosNaFrente(resto.substr(1));
+    return resto;
+}
+
 Numero Separa(std::string_view linha) {
     const std::string_view matricula = PrimeirosCaracteres(linha, kDigitosVerificados);
-    std::string_view resto = SemBrancosNaFrente(linha.substr(matricula.size()));
-    if (!resto.empty() && (resto.front() == '-' || resto.front() == '/'))
-        resto = SemBrancosNaFrente(resto.substr(1));
-    return {matricula, resto};
+    return {matricula, DepoisDoSeparador(linha.substr(matricula.size()))};
 }
 
 enum class Veredito { valido, naoIdentificado, curto, falha };
@@ -54,135 +109,192 @@ struct Contagem {
     unsigned long long validos = 0, naoIdentificados = 0, recusados = 0, vazias = 0;
 };
 
+// A constant text with room after it, so that it is copied in one fixed-size
+// move, without a call.
+struct TextoFixo {
+    static constexpr std::size_t kCopia = 64;
+    char bytes[kCopia] = {};
+    std::size_t tamanho = 0;
+    constexpr explicit TextoFixo(std::string_view texto) : tamanho(texto.size()) {
+        for (std::size_t i = 0; i < texto.size() && i < kCopia; ++i) bytes[i] = texto[i];
+    }
+    char *Copia(char *p) const {
+        std::memcpy(p, bytes, kCopia);
+        return p + tamanho;
+    }
+};
+
+// The verdicts of the fast case as they end a text line and a JSON one.
+constexpr std::string_view kFimJsonValido = "\",\"resultado\":\"valido\",\"texto\":\"Válido.\"}\n";
+constexpr std::string_view kFimJsonNaoIdentificado =
+    "\",\"resultado\":\"nao_identificado\",\"texto\":\"Não identificado.\"}\n";
+static_assert(kFimJsonNaoIdentificado.size() < TextoFixo::kCopia);
+constexpr TextoFixo kFimTexto[2] = {TextoFixo("\tNão identificado.\n"), TextoFixo("\tVálido.\n")};
+constexpr TextoFixo kFimJson[2] = {TextoFixo(kFimJsonNaoIdentificado), TextoFixo(kFimJsonValido)};
+
 class Verificador {
 public:
-    Verificador(Saida &saida, bool json, bool variosArquivos)
-        : saida_(saida), json_(json), variosArquivos_(variosArquivos) {}
+    Verificador(Saida &saida, Formato formato, bool variosArquivos)
+        : saida_(saida), json_(formato == Formato::json), variosArquivos_(variosArquivos) {}
 
-    void Le(Entrada &entrada, std::string_view nome) {
+    void Le(Entrada &entrada, const Origem &origem) {
+        if (variosArquivos_) prefixo_ = json_ ? "," + NomeJson(origem.padrao ? kEntradaPadrao : origem.nome)
+                                              : origem.Mostrado() + ":";
         Entrada::Linha linha;
         NumeroDeLinha numero;
         while (entrada.Proxima(linha)) {
             numero.Avanca();
-            std::string_view texto = linha.texto;
-            // Past a cut only blanks: the line ends within what was kept.
-            texto = linha.restoNaoBranco ? SemBrancosNaFrente(texto) : SemBrancos(texto);
-            if (texto.empty()) {
+            std::string_view inteira = linha.completa;
+            while (!inteira.empty() && Branco(inteira.back())) inteira.remove_suffix(1);
+            if (inteira.empty()) {
                 ++contagem.vazias;
                 continue;
             }
-            Responde(nome, numero, texto, linha.restoNaoBranco);
+            if (!linha.cortada && RespondeRapido(numero, inteira)) continue;
+            Responde(numero, Mostra(linha, inteira), inteira);
         }
     }
 
     Contagem contagem;
 
 private:
-    void Responde(std::string_view nome, const NumeroDeLinha &numero, std::string_view texto, bool cortada) {
-        const Numero campos = Separa(texto);
+    // The common line: 30 ASCII digits first (which the rules' fast path
+    // recognises, so they are the 30 characters), and at most 64 printable
+    // bytes in all, answered with fixed-size copies. False, with nothing
+    // written, for any other line.
+    bool RespondeRapido(const NumeroDeLinha &numero, std::string_view linha) {
+        if (linha.size() < kDigitosVerificados || linha.size() > TextoFixo::kCopia) return false;
+        const std::string_view resto = linha.substr(kDigitosVerificados);
+        // Mostly one blank and the two check digits.
+        const std::string_view digito =
+            resto.size() == 3 && resto[0] == ' ' && static_cast<unsigned char>(resto[1] - '0') < 10 ? resto.substr(1) : DepoisDoSeparador(resto);
+        const auto rapida = VerificacaoRapida(linha.substr(0, kDigitosVerificados), digito);
+        if (!rapida || !(resto.size() - 1 < 7 ? PoucosAsciiImprimiveis(resto) : SoAsciiImprimivel(resto))) return false;
+        if (json_ && resto.find_first_of("\"\\") != std::string_view::npos) return false;
+        const bool valida = rapida->valida;
+        contagem.validos += valida;
+        contagem.naoIdentificados += !valida;
+        if (json_) RespondeJsonRapido(numero, linha, valida);
+        else RespondeTextoRapido(numero, linha, valida);
+        return true;
+    }
+
+    void Responde(const NumeroDeLinha &numero, const Mostrado &mostrado, std::string_view inteira) {
+        const Numero campos = Separa(inteira);
         const Verificacao resultado = VerificaMatricula(campos.matricula, campos.digito);
         Veredito veredito = Veredito::falha;
-        std::string_view mensagem;
-        const FalhaConversao *falha = std::get_if<FalhaConversao>(&resultado);
+        std::string texto;
         if (const auto *curta = std::get_if<MatriculaCurta>(&resultado)) {
             veredito = Veredito::curto;
-            mensagem = curta->mensagem;
+            texto = curta->mensagem;
         } else if (const auto *verificada = std::get_if<ResultadoVerificacao>(&resultado)) {
             veredito = verificada->valida ? Veredito::valido : Veredito::naoIdentificado;
-            mensagem = verificada->legenda;
+            texto = verificada->legenda;
+        } else {
+            texto = TextoDaFalha(std::get<FalhaConversao>(resultado));
         }
         switch (veredito) {
         case Veredito::valido: ++contagem.validos; break;
         case Veredito::naoIdentificado: ++contagem.naoIdentificados; break;
         default: ++contagem.recusados; break;
         }
-        if (json_) RespondeJson(nome, numero, texto, veredito, mensagem, falha);
-        else RespondeTexto(nome, numero, texto, cortada, mensagem, falha);
+        if (json_) RespondeJson(numero, mostrado, veredito, texto);
+        else RespondeTexto(numero, mostrado, texto);
+        saida_.FimDaResposta();
     }
 
-    void EscreveLinha(std::string_view nome, const NumeroDeLinha &numero) {
+    // A line of 64 printable ASCII bytes at most with one of the two
+    // verdicts: fixed-size copies.
+    void RespondeTextoRapido(const NumeroDeLinha &numero, std::string_view texto, bool valida) {
+        char *p = saida_.Reserva(prefixo_.size() + NumeroDeLinha::kMaximo + 2 * TextoFixo::kCopia);
         if (variosArquivos_) {
-            saida_.Escreve(nome);
-            saida_.Escreve(':');
+            std::memcpy(p, prefixo_.data(), prefixo_.size());
+            p += prefixo_.size();
         }
-        saida_.Escreve(numero.Texto());
+        p = numero.Copia(p);
+        *p++ = '\t';
+        std::memcpy(p, texto.data(), TextoFixo::kCopia);  // what lies past the text is overwritten
+        p = kFimTexto[valida].Copia(p + texto.size());
+        saida_.Usa(p);
+        saida_.FimDaResposta();
     }
 
-    void RespondeTexto(std::string_view nome, const NumeroDeLinha &numero, std::string_view texto, bool cortada,
-                      std::string_view mensagem, const FalhaConversao *falha) {
-        EscreveLinha(nome, numero);
+    // The same, with no quote or backslash to escape.
+    void RespondeJsonRapido(const NumeroDeLinha &numero, std::string_view texto, bool valida) {
+        static constexpr TextoFixo kLinha("{\"linha\":"), kNumero(",\"numero\":\"");
+        char *p = saida_.Reserva(prefixo_.size() + NumeroDeLinha::kMaximo + 4 * TextoFixo::kCopia);
+        p = numero.Copia(kLinha.Copia(p));
+        if (variosArquivos_) {
+            std::memcpy(p, prefixo_.data(), prefixo_.size());
+            p += prefixo_.size();
+        }
+        p = kNumero.Copia(p);
+        std::memcpy(p, texto.data(), TextoFixo::kCopia);
+        p = kFimJson[valida].Copia(p + texto.size());
+        saida_.Usa(p);
+        saida_.FimDaResposta();
+    }
+
+    void RespondeTexto(const NumeroDeLinha &numero, const Mostrado &mostrado, std::string_view texto) {
+        saida_.Escreve(prefixo_);
+        saida_.Escreve(numero.Texto());
         saida_.Escreve('\t');
-        if (SoAsciiImprimivel(texto)) saida_.Escreve(texto);
-        else saida_.Escreve(Legivel(texto));
-        if (cortada) saida_.Escreve("\xE2\x80\xA6");  // "…": the line went on
+        if (SoAsciiImprimivel(mostrado.texto)) saida_.Escreve(mostrado.texto);
+        else saida_.Escreve(Legivel(mostrado.texto));
+        if (mostrado.cortado) saida_.Escreve(kReticencias);  // the line went on
         saida_.Escreve('\t');
-        if (falha) saida_.Escreve(TextoDaFalha(*falha));
-        else saida_.Escreve(mensagem);
+        saida_.Escreve(texto);
         saida_.Escreve('\n');
     }
 
-    void RespondeJson(std::string_view nome, const NumeroDeLinha &numero, std::string_view texto, Veredito veredito,
-                     std::string_view mensagem, const FalhaConversao *falha) {
+    void RespondeJson(const NumeroDeLinha &numero, const Mostrado &mostrado, Veredito veredito,
+                      std::string_view texto) {
         static constexpr std::string_view kNomes[] = {"valido", "nao_identificado", "curto", "falha"};
         saida_.Escreve("{\"linha\":");
         saida_.Escreve(numero.Texto());
-        if (variosArquivos_) {
-            saida_.Escreve(",\"arquivo\":");
-            EscreveJson(saida_, nome);
-        }
+        saida_.Escreve(prefixo_);
         saida_.Escreve(",\"numero\":");
-        EscreveJson(saida_, texto);
+        EscreveJson(saida_, mostrado.texto);
+        if (mostrado.cortado) saida_.Escreve(",\"cortado\":true");
         saida_.Escreve(",\"resultado\":\"");
         saida_.Escreve(kNomes[static_cast<int>(veredito)]);
         saida_.Escreve("\",\"texto\":");
-        EscreveJson(saida_, falha ? ComPontoFinal(falha->texto()) : std::string(mensagem));
+        EscreveJson(saida_, texto);
         saida_.Escreve("}\n");
     }
 
     Saida &saida_;
     bool json_;
     bool variosArquivos_;
+    std::string prefixo_;  // the file's name before each line, with several files
 };
 
 }  // namespace
 
-int Verifica(const std::vector<std::string> &arquivos, bool json) {
+int Verifica(const std::vector<std::string> &arquivos, Formato formato) {
     Saida saida;
-    const std::vector<std::string> nomes = arquivos.empty() ? std::vector<std::string>{"-"} : arquivos;
-    Verificador verificador(saida, json, nomes.size() > 1);
-    bool erroDeLeitura = false;
-    for (const std::string &nome : nomes) {
-        const bool padrao = nome == "-";
-        const int descritor = padrao ? STDIN_FILENO : ::open(nome.c_str(), O_RDONLY | O_CLOEXEC);
-        if (descritor < 0) {
-            Erro("não foi possível ler '" + nome + "': " + std::strerror(errno));
-            erroDeLeitura = true;
-            continue;
-        }
-        Entrada entrada(descritor);
-        verificador.Le(entrada, padrao ? std::string_view("(entrada padrão)") : std::string_view(nome));
-        if (entrada.erro()) {
-            Erro("não foi possível ler '" + nome + "': " + std::strerror(entrada.erro()));
-            erroDeLeitura = true;
-        }
-        if (!padrao) ::close(descritor);
-    }
+    Verificador verificador(saida, formato, arquivos.size() > 1);
+    const bool lidos = LeCada(arquivos, saida, [&](Entrada &entrada, const Origem &origem) {
+        verificador.Le(entrada, origem);
+    });
+    saida.Termina();
     const Contagem &c = verificador.contagem;
-    const int status = FimDaSaida(saida, erroDeLeitura                           ? kErro
-                                         : c.naoIdentificados + c.recusados > 0 ? kNaoValido
-                                                                                : kTudoValido);
     std::fprintf(stderr, "quilmera-cli: válidas: %llu, não identificadas: %llu, recusadas: %llu, linhas vazias: %llu\n",
                  c.validos, c.naoIdentificados, c.recusados, c.vazias);
-    return status;
+    return !lidos ? kErro : c.naoIdentificados + c.recusados > 0 ? kNaoValido : kTudoValido;
 }
 
 namespace {
 
+// ---- gera and digitos ----
+
 // The editable parts normalised as leaving their fields does, then the
-// generation: the display text, or the message the window would show.
+// generation: the display text, or the message the window would show and
+// its kind.
 struct Composta {
-    bool gerada = false;
+    std::string_view tipo;  // "gerada", "aviso", "recusada" or "falha"
     std::string texto;
+    bool gerada() const { return tipo == "gerada"; }
 };
 
 Composta Compoe(const PartesEditaveis &editaveis) {
@@ -197,75 +309,116 @@ Composta Compoe(const PartesEditaveis &editaveis) {
         texto = editaveis[proxima++];  // one text for each editable row, by its type
         const Normalizacao normalizada = NormalizaParte(definicao.parte, texto);
         if (const auto *novo = std::get_if<NovoTexto>(&normalizada)) texto = novo->texto;
-        if (const auto *aviso = std::get_if<AvisoParte>(&normalizada)) return {false, std::string(aviso->mensagem)};
-        if (const auto *falha = std::get_if<FalhaConversao>(&normalizada))
-            return {false, TextoDaFalha(*falha)};
+        if (const auto *aviso = std::get_if<AvisoParte>(&normalizada)) return {"aviso", std::string(aviso->mensagem)};
+        if (const auto *falha = std::get_if<FalhaConversao>(&normalizada)) return {"falha", TextoDaFalha(*falha)};
     }
     TextosDasPartes partes;
     for (std::size_t i = 0; i < kNumeroPartes; ++i) partes[i] = textos[i];
     const Geracao geracao = GeraMatricula(partes);
-    if (const auto *gerada = std::get_if<MatriculaGerada>(&geracao)) return {true, gerada->exibicao};
-    if (const auto *recusa = std::get_if<GeracaoRecusada>(&geracao)) return {false, std::string(recusa->texto)};
-    return {false, TextoDaFalha(std::get<FalhaConversao>(geracao))};
+    if (const auto *gerada = std::get_if<MatriculaGerada>(&geracao)) return {"gerada", gerada->exibicao};
+    if (const auto *recusa = std::get_if<GeracaoRecusada>(&geracao)) return {"recusada", std::string(recusa->texto)};
+    return {"falha", TextoDaFalha(std::get<FalhaConversao>(geracao))};
+}
+
+// One answer of gera or digitos. As text: the result on its line of
+// standard output, or the message on standard error after `onde` and an
+// empty line in the result's place (when `vazia`). As JSON: one object.
+void Responde(Saida &saida, Formato formato, std::string_view membrosAntes, std::string_view onde,
+              std::string_view tipo, std::string_view chave, std::string_view texto, bool resultado,
+              bool vazia) {
+    if (formato == Formato::json) {
+        saida.Escreve('{');
+        saida.Escreve(membrosAntes);
+        saida.Escreve(membrosAntes.empty() ? "\"resultado\":\"" : ",\"resultado\":\"");
+        saida.Escreve(tipo);
+        saida.Escreve("\",\"");
+        saida.Escreve(resultado ? chave : "texto");
+        saida.Escreve("\":");
+        EscreveJson(saida, texto);
+        saida.Escreve("}\n");
+    } else if (resultado) {
+        saida.Escreve(texto);
+        saida.Escreve('\n');
+    } else {
+        if (vazia) saida.Escreve('\n');
+        // The answers before it first, so that a terminal shows them in order.
+        saida.Esvazia();
+        Erro(std::string(onde) + std::string(texto));
+    }
+    saida.FimDaResposta();
+}
+
+// gera -'s line: the editable parts between ";" or tabs, blanks around each
+// not counted, and one separator at the end allowed, as spreadsheets write.
+struct PartesDaLinha {
+    PartesEditaveis partes;
+    std::size_t quantas = 0;
+};
+
+PartesDaLinha SeparaPartes(std::string_view linha) {
+    PartesDaLinha lidas;
+    for (;;) {
+        const std::size_t fim = linha.find_first_of(";\t");
+        const std::string_view parte = SemBrancos(linha.substr(0, fim));
+        if (fim == std::string_view::npos && parte.empty() && lidas.quantas == lidas.partes.size()) break;
+        if (lidas.quantas < lidas.partes.size()) lidas.partes[lidas.quantas] = parte;
+        ++lidas.quantas;
+        if (fim == std::string_view::npos) break;
+        linha.remove_prefix(fim + 1);
+    }
+    return lidas;
 }
 
 }  // namespace
 
-int Gera(const PartesEditaveis &partes) {
+int Gera(const PartesEditaveis &partes, Formato formato) {
     const Composta composta = Compoe(partes);
     Saida saida;
-    saida.Escreve(composta.texto);
-    saida.Escreve('\n');
-    return FimDaSaida(saida, composta.gerada ? kTudoValido : kNaoValido);
+    Responde(saida, formato, {}, "gera: ", composta.tipo, "numero", composta.texto, composta.gerada(), false);
+    saida.Termina();
+    return composta.gerada() ? kTudoValido : kNaoValido;
 }
 
-namespace {
-
-const std::string kLinhaSemAsPartes = "a linha deve ter " + std::to_string(kNumeroEditaveis) +
-                                      " partes separadas por ';' ou tabulação, na ordem da página\n";
-
-}  // namespace
-
-int GeraDaEntrada() {
+int GeraDasLinhas(const std::vector<std::string> &arquivos, Formato formato) {
     Saida saida;
-    Entrada entrada(STDIN_FILENO);
-    Entrada::Linha linha;
     bool todas = true;
-    while (entrada.Proxima(linha)) {
-        // One output line for each input line, so that they pair up; an
-        // empty line stays empty.
-        if (SemBrancos(linha.texto).empty()) {
-            saida.Escreve('\n');
-            continue;
+    const bool varios = arquivos.size() > 1;
+    const bool lidos = LeCada(arquivos, saida, [&](Entrada &entrada, const Origem &origem) {
+        const std::string mostrado = origem.Mostrado();
+        const std::string nomeJson = varios ? NomeJson(origem.padrao ? kEntradaPadrao : origem.nome) + "," : "";
+        Entrada::Linha linha;
+        NumeroDeLinha numero;
+        while (entrada.Proxima(linha)) {
+            numero.Avanca();
+            const std::string membros = nomeJson + "\"linha\":" + std::string(numero.Texto());
+            const std::string onde = mostrado + ":" + std::string(numero.Texto()) + ": ";
+            // One output line for each input line, so that they pair up; an
+            // empty line stays empty (and JSON, numbered, skips it).
+            if (SemBrancos(linha.completa).empty()) {
+                if (formato == Formato::texto) saida.Escreve('\n');
+                continue;
+            }
+            const PartesDaLinha lidas = SeparaPartes(linha.texto);
+            if (linha.cortada || lidas.quantas != kNumeroEditaveis) {
+                todas = false;
+                const std::string quantas = linha.cortada ? "mais de " + std::to_string(Entrada::kMaiorLinhaGuardada) + " bytes"
+                                                          : std::to_string(lidas.quantas);
+                Responde(saida, formato, membros, onde, "partes", "",
+                         "a linha deve ter " + std::to_string(kNumeroEditaveis) +
+                             " partes separadas por ';' ou tabulação, na ordem da página, e tem " + quantas,
+                         false, true);
+                continue;
+            }
+            const Composta composta = Compoe(lidas.partes);
+            todas &= composta.gerada();
+            Responde(saida, formato, membros, onde, composta.tipo, "numero", composta.texto, composta.gerada(), true);
         }
-        PartesEditaveis partes;
-        std::size_t quantas = 0;
-        std::string_view resto = linha.texto;
-        for (;;) {
-            const std::size_t fim = resto.find_first_of(";\t");
-            if (quantas < partes.size()) partes[quantas] = resto.substr(0, fim);
-            ++quantas;
-            if (fim == std::string_view::npos) break;
-            resto.remove_prefix(fim + 1);
-        }
-        if (quantas != partes.size() || linha.cortada) {
-            saida.Escreve(kLinhaSemAsPartes);
-            todas = false;
-            continue;
-        }
-        const Composta composta = Compoe(partes);
-        todas &= composta.gerada;
-        saida.Escreve(composta.texto);
-        saida.Escreve('\n');
-    }
-    if (entrada.erro()) {
-        Erro(std::string("não foi possível ler a entrada padrão: ") + std::strerror(entrada.erro()));
-        return FimDaSaida(saida, kErro);
-    }
-    return FimDaSaida(saida, todas ? kTudoValido : kNaoValido);
+    });
+    saida.Termina();
+    return !lidos ? kErro : todas ? kTudoValido : kNaoValido;
 }
 
-int Digitos(const std::string &texto) {
+int Digitos(const std::string &texto, Formato formato) {
     const std::size_t caracteres = ContaCaracteres(texto);
     if (caracteres != kDigitosComposicao && caracteres != kDigitosVerificados) {
         Erro("digitos: o texto deve ter " + std::to_string(kDigitosComposicao) + " ou " +
@@ -274,14 +427,11 @@ int Digitos(const std::string &texto) {
     }
     Saida saida;
     const auto digitos = CalculaDigitos(texto, caracteres);
-    if (const auto *falha = std::get_if<FalhaConversao>(&digitos)) {
-        saida.Escreve(TextoDaFalha(*falha));
-        saida.Escreve('\n');
-        return FimDaSaida(saida, kNaoValido);
-    }
-    saida.Escreve(std::get<std::string>(digitos));
-    saida.Escreve('\n');
-    return FimDaSaida(saida, kTudoValido);
+    const auto *falha = std::get_if<FalhaConversao>(&digitos);
+    Responde(saida, formato, {}, "digitos: ", falha ? "falha" : "calculados", "digitos",
+             falha ? TextoDaFalha(*falha) : std::get<std::string>(digitos), !falha, false);
+    saida.Termina();
+    return falha ? kNaoValido : kTudoValido;
 }
 
 }  // namespace quilmera

@@ -17,20 +17,25 @@ inline constexpr int kTudoValido = 0;
 inline constexpr int kNaoValido = 1;
 inline constexpr int kErro = 2;
 
+// Each command's answer as text (messages on standard error) or as one JSON
+// object a line (messages in it).
+enum class Formato { texto, json };
+
 // verifica [--json] [FILE…]: one number a line, from the files or from
 // standard input ("-" or none).
-int Verifica(const std::vector<std::string> &arquivos, bool json);
+int Verifica(const std::vector<std::string> &arquivos, Formato formato);
 
 // The texts of the parts a user types, in the order of the page.
 using PartesEditaveis = std::array<std::string_view, kNumeroEditaveis>;
 
 // gera with the editable parts.
-int Gera(const PartesEditaveis &partes);
-// gera -: a set of editable parts a line, separated by ";" or a tab.
-int GeraDaEntrada();
+int Gera(const PartesEditaveis &partes, Formato formato);
+// gera - [FILE…]: a set of editable parts a line, separated by ";" or a tab,
+// from the files or from standard input ("-" or none).
+int GeraDasLinhas(const std::vector<std::string> &arquivos, Formato formato);
 
 // digitos TEXT: the two check digits of a text as long as a composed number
 // (29 characters) or as the verification's (30).
-int Digitos(const std::string &texto);
+int Digitos(const std::string &texto, Formato formato);
 
 }  // namespace quilmera

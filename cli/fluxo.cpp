@@ -1,18 +1,31 @@
 // SPDX-License-Identifier: MIT
 #include "fluxo.h"
 
+#include "erros.h"
 #include "utf8.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
 
 namespace quilmera {
 
 namespace {
 
 constexpr std::size_t kBloco = Saida::kBloco;
+// The kernel copies into a buffer that starts a page fastest.
+constexpr std::size_t kPagina = 4096;
+// Past the block: the sentinel line end and the over-read of the search.
+constexpr std::size_t kFolgaDaEntrada = 64;
+
+std::uint64_t Oito(const char *bytes) { return oito::Le(bytes); }
 
 // JSON's two-character escapes of control characters, or 0.
 char EscapeCurto(char c) {
@@ -26,68 +39,45 @@ char EscapeCurto(char c) {
     }
 }
 
+// The high bit of each byte of x that is a control character, DEL or not
+// ASCII: a byte b below 0x80 is at least 0x20 when b + 0x60 reaches 0x80, and
+// below 0x7F when b + 0x01 stays below.
+std::uint64_t NaoVisiveis(std::uint64_t x) {
+    return (x | ~(x + 0x6060606060606060ull) | (x + 0x0101010101010101ull)) & 0x8080808080808080ull;
+}
+
+// The high bit of each byte of x equal to c (x's bytes all below 0x80).
+std::uint64_t Iguais(std::uint64_t x, char c) {
+    const std::uint64_t y = x ^ (0x0101010101010101ull * static_cast<unsigned char>(c));
+    return ~(y + 0x7F7F7F7F7F7F7F7Full) & 0x8080808080808080ull;
+}
+
+// Printable ASCII with no quote and no backslash: a JSON string as it is.
+bool SemEscapeJson(std::string_view texto) {
+    if (texto.size() < 8) {
+        for (const char c : texto)
+            if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F || c == '"' || c == '\\')
+                return false;
+        return true;
+    }
+    std::uint64_t fora = 0;
+    const auto olha = [&fora](std::uint64_t x) {
+        const std::uint64_t nv = NaoVisiveis(x);
+        // Only where every byte is ASCII do the comparisons below hold.
+        fora |= nv | (nv ? 0 : Iguais(x, '"') | Iguais(x, '\\'));
+    };
+    for (std::size_t i = 0; i + 8 <= texto.size(); i += 8) olha(Oito(texto.data() + i));
+    olha(Oito(texto.data() + texto.size() - 8));
+    return fora == 0;
+}
+
+void Libera(void *p) { std::free(p); }
+
 }  // namespace
 
-Entrada::Entrada(int descritor) : descritor_(descritor), bloco_(kBloco, '\0') {}
+// ---- Output ----
 
-bool Entrada::Enche() {
-    inicio_ = fim_ = 0;
-    while (!acabou_) {
-        const ssize_t lidos = ::read(descritor_, bloco_.data(), bloco_.size());
-        if (lidos > 0) {
-            fim_ = static_cast<std::size_t>(lidos);
-            return true;
-        }
-        if (lidos < 0 && errno == EINTR) continue;
-        if (lidos < 0) erro_ = errno;
-        acabou_ = true;
-    }
-    return false;
-}
-
-bool Entrada::Proxima(Linha &linha) {
-    linha = {};
-    longa_.clear();
-    // What lies past kMaiorLinhaGuardada is read, not kept: only whether it is blank.
-    const auto passaPor = [&linha](std::string_view alem) {
-        linha.cortada = true;
-        for (const char c : alem)
-            if (!Branco(c) && c != '\r') linha.restoNaoBranco = true;
-    };
-    bool leu = false;
-    for (;;) {
-        if (inicio_ == fim_ && !Enche()) break;
-        leu = true;
-        const char *comeco = bloco_.data() + inicio_;
-        const auto *quebra = static_cast<const char *>(std::memchr(comeco, '\n', fim_ - inicio_));
-        const std::size_t tamanho = quebra ? static_cast<std::size_t>(quebra - comeco) : fim_ - inicio_;
-        const std::string_view pedaco(comeco, tamanho);
-        inicio_ += tamanho + (quebra ? 1 : 0);
-        if (longa_.empty() && quebra && !linha.cortada) {
-            // The whole line lies in the block: no copy.
-            linha.texto = pedaco;
-        } else {
-            const std::size_t cabem = kMaiorLinhaGuardada - std::min(kMaiorLinhaGuardada, longa_.size());
-            longa_.append(pedaco.substr(0, cabem));
-            if (pedaco.size() > cabem) passaPor(pedaco.substr(cabem));
-            linha.texto = longa_;
-        }
-        if (quebra) break;
-    }
-    if (!leu) return false;
-    if (linha.texto.size() > kMaiorLinhaGuardada) {
-        passaPor(linha.texto.substr(kMaiorLinhaGuardada));
-        linha.texto = linha.texto.substr(0, kMaiorLinhaGuardada);
-    }
-    if (!linha.cortada && !linha.texto.empty() && linha.texto.back() == '\r') linha.texto.remove_suffix(1);
-    if (primeira_ && linha.texto.substr(0, 3) == "\xEF\xBB\xBF") linha.texto.remove_prefix(3);
-    primeira_ = false;
-    return true;
-}
-
-Saida::Saida() : bloco_(new char[kBloco]) {}
-
-Saida::~Saida() { Termina(); }
+Saida::Saida() : bloco_(new char[kBloco + kFolga]), porLinha_(::isatty(STDOUT_FILENO) == 1) {}
 
 void Saida::EscreveLongo(std::string_view texto) {
     while (!texto.empty()) {
@@ -101,27 +91,229 @@ void Saida::EscreveLongo(std::string_view texto) {
 
 void Saida::Esvazia() {
     std::size_t escritos = 0;
-    while (erro_ == 0 && escritos < usados_) {
+    while (escritos < usados_) {
         const ssize_t n = ::write(STDOUT_FILENO, bloco_.get() + escritos, usados_ - escritos);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) erro_ = errno;
-        else escritos += static_cast<std::size_t>(n);
+        if (n >= 0) {
+            escritos += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (errno == EINTR) continue;
+        // The reader is gone (SIGPIPE ignored): nothing to tell it.
+        if (errno != EPIPE) Erro("não foi possível escrever a saída: " + TextoDoErro(errno));
+        std::_Exit(2);
     }
     usados_ = 0;
 }
 
-int Saida::Termina() {
+void Saida::Termina() {
     Esvazia();
-    return erro_;
+    // A file system may report a failed write only when the file is closed.
+    if (::close(STDOUT_FILENO) != 0 && errno != EBADF && errno != EINTR) {
+        Erro("não foi possível escrever a saída: " + TextoDoErro(errno));
+        std::_Exit(2);
+    }
 }
 
+// ---- Input ----
+
+Entrada::Entrada(int descritor, Saida *antesDeEsperar)
+    : descritor_(descritor), antesDeEsperar_(antesDeEsperar),
+      bloco_(static_cast<char *>(std::aligned_alloc(kPagina, kBloco + kPagina)), Libera),
+      longa_(new char[kMaiorLinhaGuardada + kResumo + kFolgaDaEntrada]) {
+    if (!bloco_) throw std::bad_alloc();
+    struct stat estado;
+    podeEsperar_ = !(::fstat(descritor_, &estado) == 0 && S_ISREG(estado.st_mode));
+    bloco_[0] = '\n';
+}
+
+std::size_t Entrada::Le(char *destino, std::size_t tamanho) {
+    // What is ready goes out before the input keeps us waiting: a slow
+    // producer's reader, or a person typing, sees each answer at once. A
+    // regular file never waits, so it pays for no check.
+    if (podeEsperar_ && antesDeEsperar_ && antesDeEsperar_->Pendente()) {
+        pollfd pronto{descritor_, POLLIN, 0};
+        if (::poll(&pronto, 1, 0) == 0) antesDeEsperar_->Esvazia();
+    }
+    for (;;) {
+        const ssize_t lidos = ::read(descritor_, destino, tamanho);
+        if (lidos >= 0) return static_cast<std::size_t>(lidos);
+        if (errno == EINTR) continue;
+        erro_ = errno;
+        return 0;
+    }
+}
+
+void Entrada::Decodifica(const unsigned char *bytes, std::size_t tamanho, bool fim) {
+    std::string utf8;  // reused through the block below: no allocation a character
+    char *saida = bloco_.get() + fim_;
+    const auto poe = [&](char32_t ponto) {
+        utf8.clear();
+        AcrescentaUtf8(utf8, ponto);
+        std::memcpy(saida, utf8.data(), utf8.size());
+        saida += utf8.size();
+    };
+    const bool pequeno = codificacao_ == Codificacao::utf16le;
+    for (std::size_t i = 0; i < tamanho; ++i) {
+        if (impar_ < 0) {
+            impar_ = bytes[i];
+            continue;
+        }
+        const int unidade = pequeno ? impar_ | bytes[i] << 8 : impar_ << 8 | bytes[i];
+        impar_ = -1;
+        if (alta_ >= 0) {
+            if (unidade >= 0xDC00 && unidade <= 0xDFFF) {
+                poe(0x10000 + ((static_cast<char32_t>(alta_) - 0xD800) << 10) + (unidade - 0xDC00));
+                alta_ = -1;
+                continue;
+            }
+            poe(0xFFFD);
+            alta_ = -1;
+        }
+        if (unidade >= 0xD800 && unidade <= 0xDBFF) alta_ = unidade;
+        else if (unidade >= 0xDC00 && unidade <= 0xDFFF) poe(0xFFFD);
+        else poe(static_cast<char32_t>(unidade));
+    }
+    if (fim) {
+        if (alta_ >= 0) poe(0xFFFD);
+        if (impar_ >= 0) poe(0xFFFD);
+        alta_ = impar_ = -1;
+    }
+    fim_ = static_cast<std::size_t>(saida - bloco_.get());
+}
+
+bool Entrada::Enche() {
+    inicio_ = fim_ = 0;
+    while (!acabou_ && fim_ == 0) {
+        if (codificacao_ == Codificacao::utf16le || codificacao_ == Codificacao::utf16be) {
+            // At most three bytes of UTF-8 for each two of UTF-16.
+            if (!bruto_) bruto_.reset(new unsigned char[kBloco / 2]);
+            const std::size_t lidos = Le(reinterpret_cast<char *>(bruto_.get()), kBloco / 2);
+            acabou_ = lidos == 0;
+            Decodifica(bruto_.get(), lidos, acabou_);
+            continue;
+        }
+        // The first read takes half a block, so that, should the input be
+        // UTF-16, its UTF-8 fits the block.
+        const bool primeira = codificacao_ == Codificacao::desconhecida;
+        const std::size_t limite = primeira ? kBloco / 2 : kBloco;
+        fim_ = Le(bloco_.get(), limite);
+        acabou_ = fim_ == 0;
+        if (!primeira || acabou_) continue;
+        // The input's first bytes: a byte-order mark, read whole even from a
+        // pipe that hands it over a byte at a time.
+        const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(bloco_[i]); };
+        const std::size_t marca = byte(0) == 0xEF ? 3 : byte(0) == 0xFF || byte(0) == 0xFE ? 2 : 0;
+        while (fim_ < marca && (fim_ < 2 || byte(1) == 0xBB)) {
+            const std::size_t mais = Le(bloco_.get() + fim_, limite - fim_);
+            if (mais == 0) break;
+            fim_ += mais;
+        }
+        codificacao_ = Codificacao::utf8;
+        if (fim_ >= 3 && byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) {
+            inicio_ = 3;
+        } else if (fim_ >= 2 && ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == 0xFE && byte(1) == 0xFF))) {
+            codificacao_ = byte(0) == 0xFF ? Codificacao::utf16le : Codificacao::utf16be;
+            // The rest of what was read, decoded into the block.
+            const std::size_t resto = fim_ - 2;
+            bruto_.reset(new unsigned char[kBloco / 2]);
+            std::memcpy(bruto_.get(), bloco_.get() + 2, resto);
+            fim_ = 0;
+            Decodifica(bruto_.get(), resto, false);
+        }
+        if (inicio_ == fim_) fim_ = inicio_ = 0;
+    }
+    bloco_[fim_] = '\n';  // the sentinel
+    return fim_ > inicio_;
+}
+
+void Entrada::Acumula(const char *de, const char *ate) {
+    if (longaTamanho_ < kMaiorLinhaGuardada) {
+        const std::size_t cabem = std::min(static_cast<std::size_t>(ate - de), kMaiorLinhaGuardada - longaTamanho_);
+        std::memcpy(longa_.get() + longaTamanho_, de, cabem);
+        longaTamanho_ += cabem;
+        de += cabem;
+    }
+    // Past kMaiorLinhaGuardada: a run of blanks as one blank, and after kResumo
+    // bytes only whether anything but blanks follows.
+    char *resumo = longa_.get() + kMaiorLinhaGuardada;
+    for (; de < ate; ++de) {
+        const bool branco = Branco(*de);
+        if (!branco) cortada_ = true;
+        if (branco && resumoBranco_) continue;
+        if (resumoTamanho_ < kResumo) resumo[resumoTamanho_++] = *de;
+        else if (cortada_) break;
+        resumoBranco_ = branco;
+    }
+}
+
+bool Entrada::ProximaGeral(Linha &linha) {
+    longaTamanho_ = resumoTamanho_ = 0;
+    resumoBranco_ = cortada_ = false;
+    bool leu = false;
+    bool noComeco = true;  // still among the blanks that start the line
+    for (;;) {
+        if (inicio_ >= fim_ && !Enche()) {
+            if (!leu) return false;
+            break;
+        }
+        if (depoisDeCR_) {
+            depoisDeCR_ = false;
+            if (bloco_[inicio_] == '\n') {
+                ++inicio_;
+                continue;
+            }
+        }
+        leu = true;
+        const char *p = bloco_.get() + inicio_;
+        const char *const fimDoBloco = bloco_.get() + fim_;
+        if (noComeco) {
+            while (Branco(*p)) ++p;  // the sentinel stops it
+            if (p == fimDoBloco) {
+                inicio_ = fim_;
+                continue;
+            }
+            noComeco = false;
+        }
+        const char *q = FimDeLinha(p);
+        const bool terminou = q < fimDoBloco;
+        inicio_ = static_cast<std::size_t>(q - bloco_.get()) + (terminou ? 1 : 0);
+        if (terminou && *q == '\r') {
+            if (q + 1 < fimDoBloco) inicio_ += q[1] == '\n';
+            else depoisDeCR_ = true;
+        }
+        if (terminou && longaTamanho_ == 0 && static_cast<std::size_t>(q - p) <= kMaiorLinhaGuardada) {
+            // The whole line lies in the block: no copy.
+            linha.texto = linha.completa = std::string_view(p, static_cast<std::size_t>(q - p));
+            linha.cortada = false;
+            return true;
+        }
+        Acumula(p, q);
+        if (terminou) break;
+    }
+    linha.texto = std::string_view(longa_.get(), longaTamanho_);
+    linha.completa = resumoTamanho_ ? std::string_view(longa_.get(), kMaiorLinhaGuardada + resumoTamanho_) : linha.texto;
+    linha.cortada = cortada_;
+    return true;
+}
+
+// ---- JSON ----
+
 void EscreveJson(Saida &saida, std::string_view texto) {
+    if (SemEscapeJson(texto)) {
+        char *p = saida.Reserva(texto.size() + 2);
+        *p++ = '"';
+        std::memcpy(p, texto.data(), texto.size());
+        p += texto.size();
+        *p++ = '"';
+        saida.Usa(p);
+        return;
+    }
     static constexpr char kHex[] = "0123456789abcdef";
     saida.Escreve('"');
     std::size_t limpo = 0;  // start of the run of bytes that need no escape
     for (std::size_t i = 0; i < texto.size();) {
         const auto byte = static_cast<unsigned char>(texto[i]);
-        const std::size_t tamanho = quilmera::TamanhoDoCaractere(texto, i);
+        const std::size_t tamanho = TamanhoDoCaractere(texto, i);
         const bool invalido = tamanho == 1 && byte >= 0x80;
         if (byte >= 0x20 && byte != '"' && byte != '\\' && !invalido) {
             i += tamanho;

@@ -2,59 +2,64 @@
 // The command line's input and output: lines read from a file or a pipe in
 // large blocks, and output written in large blocks, both in memory of a fixed
 // size whatever the input's size.
+//
+// Output reaches the reader as soon as the input pauses: before a read that
+// would wait, what is ready is written; on a terminal, each answer line at
+// once. The first write that fails ends the program (status 2).
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "oito_bytes.h"
+#include "utf8.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quilmera {
 
-// The lines of one input (a file descriptor), without their line ends (LF or
-// CRLF) and, on the first line, without a UTF-8 byte-order mark. Of a line
-// longer than kMaiorLinhaGuardada bytes only the first kMaiorLinhaGuardada
-// are kept; the rest is read and passed over, and the line says whether
-// anything but blanks was in it.
-class Entrada {
-public:
-    static constexpr std::size_t kMaiorLinhaGuardada = 4096;
+// The first LF or CR at or after p. One lies at or before the block's end,
+// where a sentinel LF stands, and the bytes past it are readable.
+inline const char *FimDeLinha(const char *p) {
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    for (;; p += 16) {
+        const __m128i dezesseis = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const int achados =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(dezesseis, lf), _mm_cmpeq_epi8(dezesseis, cr)));
+        if (achados) return p + std::countr_zero(static_cast<unsigned>(achados));
+    }
+#else
+    // Eight bytes at a time: a byte of x ^ 0x0A… or x ^ 0x0D… is zero where an
+    // LF or a CR stands; then the word is looked at byte by byte.
+    constexpr std::uint64_t kUns = 0x0101010101010101ull, kAltos = 0x8080808080808080ull;
+    for (;; p += 8) {
+        const std::uint64_t x = oito::Le(p), a = x ^ (kUns * '\n'), b = x ^ (kUns * '\r');
+        if ((((a - kUns) & ~a) | ((b - kUns) & ~b)) & kAltos)
+            for (;; ++p)
+                if (*p == '\n' || *p == '\r') return p;
+    }
+#endif
+}
 
-    explicit Entrada(int descritor);
 
-    struct Linha {
-        std::string_view texto;       // valid until the next call
-        bool cortada = false;         // longer than kMaiorLinhaGuardada
-        bool restoNaoBranco = false;  // a cut line had more than blanks past the cut
-    };
-
-    // The next line; false at the end of the input or on a read error.
-    bool Proxima(Linha &linha);
-    // The errno of a read that failed, or 0.
-    int erro() const { return erro_; }
-
-private:
-    bool Enche();
-
-    int descritor_;
-    std::string bloco_;
-    std::size_t inicio_ = 0;
-    std::size_t fim_ = 0;
-    bool acabou_ = false;
-    bool primeira_ = true;
-    int erro_ = 0;
-    std::string longa_;  // a line that crosses blocks, up to kMaiorLinhaGuardada bytes
-};
-
-// Standard output in large blocks. A failed write (a full disk) is kept and
-// reported by Termina(); after it nothing more is written.
+// Standard output in large blocks, or line by line on a terminal.
 class Saida {
 public:
     static constexpr std::size_t kBloco = 1 << 20;
+    // Room past the block, for writers that copy a fixed number of bytes.
+    static constexpr std::size_t kFolga = 128;
 
     Saida();
-    ~Saida();
+    Saida(const Saida &) = delete;
+    Saida &operator=(const Saida &) = delete;
 
     void Escreve(std::string_view texto) {
         if (texto.size() > kBloco - usados_) EscreveLongo(texto);
@@ -67,21 +72,124 @@ public:
         if (usados_ == kBloco) Esvazia();
         bloco_[usados_++] = c;
     }
-    // Writes what is left; the errno of the first failed write, or 0.
-    int Termina();
+    // Room for `n` bytes (at most kBloco) plus kFolga, at the returned
+    // place; Usa says where what was written there ends.
+    char *Reserva(std::size_t n) {
+        if (n > kBloco - usados_) Esvazia();
+        return bloco_.get() + usados_;
+    }
+    void Usa(const char *fim) { usados_ = static_cast<std::size_t>(fim - bloco_.get()); }
+
+    // The end of one answer: on a terminal it is written at once.
+    void FimDaResposta() {
+        if (porLinha_) Esvazia();
+    }
+    bool Pendente() const { return usados_ != 0; }
+    // Writes what is waiting. A write that fails ends the program: with the
+    // reason on standard error and status 2, or, for a reader that went away
+    // (a closed pipe, SIGPIPE ignored), quietly with status 2.
+    void Esvazia();
+    // Writes what is left and closes standard output, reporting a failure
+    // as Esvazia does.
+    void Termina();
 
 private:
     void EscreveLongo(std::string_view texto);
-    void Esvazia();
 
     std::unique_ptr<char[]> bloco_;
     std::size_t usados_ = 0;
+    bool porLinha_ = false;
+};
+
+// The lines of one input (a file descriptor), without their line ends (LF,
+// CRLF or a CR alone), without the blanks that start them and, at the start
+// of the input, without a UTF-8 byte-order mark. After a UTF-16 byte-order
+// mark (either byte order) the input is read as UTF-16 and handed on as
+// UTF-8, a surrogate without its other half as U+FFFD.
+//
+// Of a line longer than kMaiorLinhaGuardada bytes the first kMaiorLinhaGuardada are kept as
+// they are; what follows is read and passed over, kept only in a short
+// summary (see Linha::completa) that gives the verification and the parts'
+// split the same answer as the whole line.
+class Entrada {
+public:
+    static constexpr std::size_t kMaiorLinhaGuardada = 4096;
+    static constexpr std::size_t kResumo = 64;
+
+    // Before a read that would wait, `antesDeEsperar` (if any) is written.
+    Entrada(int descritor, Saida *antesDeEsperar);
+    Entrada(const Entrada &) = delete;
+    Entrada &operator=(const Entrada &) = delete;
+
+    struct Linha {
+        // What is shown: the line, or its first kMaiorLinhaGuardada bytes.
+        std::string_view texto;
+        // What is judged: the line itself or, past kMaiorLinhaGuardada bytes, those
+        // followed by the rest with each run of blanks as one blank and cut
+        // after kResumo bytes. Within 30 characters (120 bytes) nothing is
+        // changed; past them the rules look only at the separator's blanks
+        // (any run the same as one) and at whether the check text is exactly
+        // two characters, which a cut after a run of at most one blank keeps.
+        std::string_view completa;
+        // Anything but blanks past texto.
+        bool cortada = false;
+    };
+
+    // The next line (valid until the next call); false at the end of the
+    // input or on a read error.
+    bool Proxima(Linha &linha) {
+        // The common line: no blank first, and an LF ends it in this block.
+        if (inicio_ < fim_ && !depoisDeCR_ && !Branco(bloco_[inicio_])) {
+            const char *p = bloco_.get() + inicio_;
+            const char *q = FimDeLinha(p);
+            if (*q == '\n' && q < bloco_.get() + fim_ && static_cast<std::size_t>(q - p) <= kMaiorLinhaGuardada) {
+                inicio_ = static_cast<std::size_t>(q + 1 - bloco_.get());
+                linha.texto = linha.completa = std::string_view(p, static_cast<std::size_t>(q - p));
+                linha.cortada = false;
+                return true;
+            }
+        }
+        return ProximaGeral(linha);
+    }
+    // The errno of a read that failed, or 0.
+    int erro() const { return erro_; }
+
+private:
+    bool ProximaGeral(Linha &linha);
+    bool Enche();
+    std::size_t Le(char *destino, std::size_t tamanho);
+    void Decodifica(const unsigned char *bytes, std::size_t tamanho, bool fim);
+    void Acumula(const char *de, const char *ate);
+
+    enum class Codificacao { desconhecida, utf8, utf16le, utf16be };
+
+    int descritor_;
+    Saida *antesDeEsperar_;
+    bool podeEsperar_ = true;  // not a regular file: a read may wait
+    std::unique_ptr<char[], void (*)(void *)> bloco_;
+    std::size_t inicio_ = 0;
+    std::size_t fim_ = 0;
+    bool acabou_ = false;
+    bool depoisDeCR_ = false;  // the last line ended with a CR at the end of a block
     int erro_ = 0;
+    Codificacao codificacao_ = Codificacao::desconhecida;
+    std::unique_ptr<unsigned char[]> bruto_;  // UTF-16 as read
+    int impar_ = -1;                           // a code unit's first byte, read alone
+    int alta_ = -1;                            // a high surrogate waiting for its other half
+
+    // A line that crosses blocks or is longer than kMaiorLinhaGuardada.
+    std::unique_ptr<char[]> longa_;
+    std::size_t longaTamanho_ = 0;
+    std::size_t resumoTamanho_ = 0;
+    bool resumoBranco_ = false;  // the summary's last byte is a blank
+    bool cortada_ = false;
 };
 
 // A line number kept as its decimal digits, counted up in place.
 class NumeroDeLinha {
 public:
+    static constexpr std::size_t kMaximo = 24;
+
     void Avanca() {
         for (std::size_t i = kMaximo;; --i) {
             if (i == inicio_) {
@@ -96,12 +204,26 @@ public:
         }
     }
     std::string_view Texto() const { return {digitos_ + inicio_, kMaximo - inicio_}; }
+    // Copies the digits to `destino`, which has room for kMaximo bytes, and
+    // returns where they end.
+    char *Copia(char *destino) const {
+        std::memcpy(destino, digitos_ + inicio_, kMaximo);  // a fixed size: no call
+        return destino + (kMaximo - inicio_);
+    }
 
 private:
-    static constexpr std::size_t kMaximo = 24;
-    char digitos_[kMaximo] = {};
-    std::size_t inicio_ = kMaximo;  // no digits: line 0
+    char digitos_[2 * kMaximo] = {};  // the digits end at kMaximo; the rest is room for Copia
+    std::size_t inicio_ = kMaximo;    // no digits: line 0
 };
+
+// SoAsciiImprimivel for 1 to 7 bytes followed by at least 8 - size readable
+// ones (in an input block): one word, the bytes past the text made blanks.
+inline bool PoucosAsciiImprimiveis(std::string_view texto) {
+    std::uint64_t x = oito::Le(texto.data());
+    const std::uint64_t dentro = ~std::uint64_t{0} >> (8 * (8 - texto.size()));  // size 1 to 7
+    x = (x & dentro) | (0x2020202020202020ull & ~dentro);
+    return ((x | ~(x + 0x6060606060606060ull) | (x + 0x0101010101010101ull)) & 0x8080808080808080ull) == 0;
+}
 
 // A text as a JSON string, quotes included: every byte that does not start a
 // well-formed UTF-8 character becomes U+FFFD, control characters, quotes and

@@ -168,11 +168,11 @@ TEST_F(CliTest, ExitStatusesAndReadErrors) {
     // A missing file and a folder are named; the other files are still read.
     const Execucao execucao = Executa({"verifica", (pasta_ / "nenhum.txt").string(), pasta_.string(), boa});
     EXPECT_EQ(execucao.status, 2);
-    EXPECT_NE(execucao.erros.find("não foi possível ler '" + (pasta_ / "nenhum.txt").string() +
-                                  "': No such file or directory"),
+    EXPECT_NE(execucao.erros.find("não foi possível ler " + (pasta_ / "nenhum.txt").string() +
+                                  ": arquivo ou pasta inexistente\n"),
               std::string::npos)
         << execucao.erros;
-    EXPECT_NE(execucao.erros.find("não foi possível ler '" + pasta_.string() + "': Is a directory"), std::string::npos)
+    EXPECT_NE(execucao.erros.find("não foi possível ler " + pasta_.string() + ": é uma pasta\n"), std::string::npos)
         << execucao.erros;
     EXPECT_EQ(execucao.saida, boa.string() + ":1\t" + kValida + "\tVálido.\n");
 
@@ -195,7 +195,7 @@ TEST_F(CliTest, JsonEscapesEveryOddByte) {
 TEST_F(CliTest, JsonNamesTheControlCharacterItRefuses) {
     const Execucao execucao = Executa({"verifica", "--json"}, k30.substr(0, 29) + "\t41\n");
     EXPECT_EQ(execucao.saida, "{\"linha\":1,\"numero\":\"" + k30.substr(0, 29) +
-                                  "\\t41\",\"resultado\":\"falha\",\"texto\":\"'\\t' is not a valid integer value.\"}\n");
+                                  "\\t41\",\"resultado\":\"falha\",\"texto\":\"'␉' is not a valid integer value.\"}\n");
 }
 
 TEST_F(CliTest, ALineOfTenMegabytesIsAnsweredInBoundedMemory) {
@@ -256,7 +256,7 @@ TEST_F(CliTest, APipeThatClosesEarlyIsNoError) {
 TEST_F(CliTest, AFullDiskIsAClearErrorAndStatusTwo) {
     const Execucao execucao = Shell("\"$Q\" verifica > /dev/full", kValida + "\n");
     EXPECT_EQ(execucao.status, 2);
-    EXPECT_NE(execucao.erros.find("quilmera-cli: não foi possível escrever a saída: No space left on device"),
+    EXPECT_NE(execucao.erros.find("quilmera-cli: não foi possível escrever a saída: não há espaço no dispositivo"),
               std::string::npos)
         << execucao.erros;
 }
@@ -264,60 +264,119 @@ TEST_F(CliTest, AFullDiskIsAClearErrorAndStatusTwo) {
 struct CasoGera {
     const char *nome;
     std::vector<std::string> partes;  // --cns … --termo
-    std::string saida;
+    std::string resposta;             // the number, or the message the window would show
     int status;
+    std::string tipo = {};            // the JSON answer's kind
 };
 
 void PrintTo(const CasoGera &caso, std::ostream *os) { *os << caso.nome; }
 
 class GeraTest : public CliTest, public testing::WithParamInterface<CasoGera> {};
 
+// The number on standard output; a message on standard error, with nothing
+// on standard output, so that x=$(quilmera-cli gera …) holds a number or
+// nothing; with --json, one object on standard output either way.
 TEST_P(GeraTest, ComposesAsTheWindowDoesAfterLeavingEachField) {
+    const CasoGera &caso = GetParam();
     const char *opcoes[] = {"--cns", "--acervo", "--ano", "--tipo", "--livro", "--folha", "--termo"};
     std::vector<std::string> argumentos{"gera"};
-    for (std::size_t i = 0; i < GetParam().partes.size(); ++i) {
+    for (std::size_t i = 0; i < caso.partes.size(); ++i) {
         argumentos.push_back(opcoes[i]);
-        argumentos.push_back(GetParam().partes[i]);
+        argumentos.push_back(caso.partes[i]);
     }
     const Execucao execucao = Executa(argumentos);
-    EXPECT_EQ(execucao.saida, GetParam().saida);
-    EXPECT_EQ(execucao.status, GetParam().status);
+    EXPECT_EQ(execucao.status, caso.status);
+    if (caso.status == 2) {
+        EXPECT_EQ(execucao.saida, "");
+        return;
+    }
+    EXPECT_EQ(execucao.saida, caso.status == 0 ? caso.resposta + "\n" : "");
+    EXPECT_EQ(execucao.erros, caso.status == 0 ? "" : "quilmera-cli: gera: " + caso.resposta + "\n");
+
+    argumentos.insert(argumentos.begin() + 1, "--json");
+    const Execucao json = Executa(argumentos);
+    EXPECT_EQ(json.status, caso.status);
+    EXPECT_EQ(json.saida, "{\"resultado\":\"" + caso.tipo + "\",\"" + (caso.status == 0 ? "numero" : "texto") +
+                              "\":\"" + caso.resposta + "\"}\n");
+    EXPECT_EQ(json.erros, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Partes, GeraTest,
     testing::Values(
-        CasoGera{"worked_example_padded", {"123456", "1", "2010", "1", "1", "1", "1"},
-                 std::string(desenho::kNumeroDoExemplo) + "\n", 0},
-        CasoGera{"already_full", {"123456", "01", "2010", "1", "0001", "001", "0000001"},
-                 std::string(desenho::kNumeroDoExemplo) + "\n", 0},
+        CasoGera{"worked_example_padded", {"123456", "1", "2010", "1", "1", "1", "1"}, desenho::kNumeroDoExemplo, 0,
+                 "gerada"},
+        CasoGera{"already_full", {"123456", "01", "2010", "1", "0001", "001", "0000001"}, desenho::kNumeroDoExemplo, 0,
+                 "gerada"},
         CasoGera{"zero_cns", {"0", "1", "2010", "1", "1", "1", "1"},
-                 "Preencha o campo Identificação da serventia corretamente.\n", 1},
-        CasoGera{"empty_acervo", {"123456", "", "2010", "1", "1", "1", "1"}, "Preencha o campo Acervo corretamente.\n", 1},
+                 "Preencha o campo Identificação da serventia corretamente.", 1, "aviso"},
+        CasoGera{"empty_acervo", {"123456", "", "2010", "1", "1", "1", "1"}, "Preencha o campo Acervo corretamente.", 1,
+                 "aviso"},
         CasoGera{"short_year", {"123456", "1", "210", "1", "1", "1", "1"},
-                 "Preencha o campo ano de registro corretamente.\n", 1},
-        CasoGera{"letters", {"12ab", "1", "2010", "1", "1", "1", "1"}, "'12ab' is not a valid integer value.\n", 1},
+                 "Preencha o campo ano de registro corretamente.", 1, "aviso"},
+        CasoGera{"letters", {"12ab", "1", "2010", "1", "1", "1", "1"}, "'12ab' is not a valid integer value.", 1,
+                 "falha"},
         CasoGera{"missing_option", {"123456", "1", "2010", "1", "1", "1"}, "", 2}),
     [](const testing::TestParamInfo<CasoGera> &info) { return std::string(info.param.nome); });
 
+// Each input line gives one output line, an empty one where a message went
+// to standard error with the line it came from; blanks around the
+// separators and one separator at the end are a spreadsheet's export.
 TEST_F(CliTest, GeraFromStandardInputAnswersEveryLine) {
-    const Execucao execucao =
-        Executa({"gera", "-"}, "123456;1;2010;1;1;1;1\r\n123456\t1\t2010\t1\t1\t1\t1\n\n1;2;3\n0;1;2010;1;1;1;1\n");
-    EXPECT_EQ(execucao.saida, std::string(desenho::kNumeroDoExemplo) + "\n" + desenho::kNumeroDoExemplo +
-                                  "\n\na linha deve ter 7 partes separadas por ';' ou tabulação, na ordem da página\n"
-                                  "Preencha o campo Identificação da serventia corretamente.\n");
+    const Execucao execucao = Executa(
+        {"gera", "-"},
+        "123456;1;2010;1;1;1;1\r\n123456\t1\t2010\t1\t1\t1\t1\n\n1;2;3\n0;1;2010;1;1;1;1\n 123456 ; 1 ;2010; 1;1 ;1;1;\n"
+        "1;1;1;1;1;1;1;1\n");
+    const std::string numero = desenho::kNumeroDoExemplo;
+    EXPECT_EQ(execucao.saida, numero + "\n" + numero + "\n\n\n\n" + numero + "\n\n");
+    EXPECT_EQ(execucao.erros,
+              "quilmera-cli: (entrada padrão):4: a linha deve ter 7 partes separadas por ';' ou tabulação, na ordem "
+              "da página, e tem 3\n"
+              "quilmera-cli: (entrada padrão):5: Preencha o campo Identificação da serventia corretamente.\n"
+              "quilmera-cli: (entrada padrão):7: a linha deve ter 7 partes separadas por ';' ou tabulação, na ordem "
+              "da página, e tem 8\n");
     EXPECT_EQ(execucao.status, 1);
+
+    const Execucao json = Executa({"gera", "--json", "-"}, "123456;1;2010;1;1;1;1\n\n1;2;3\n0;1;2010;1;1;1;1\n");
+    EXPECT_EQ(json.saida,
+              "{\"linha\":1,\"resultado\":\"gerada\",\"numero\":\"" + numero + "\"}\n"
+              "{\"linha\":3,\"resultado\":\"partes\",\"texto\":\"a linha deve ter 7 partes separadas por ';' ou "
+              "tabulação, na ordem da página, e tem 3\"}\n"
+              "{\"linha\":4,\"resultado\":\"aviso\",\"texto\":\"Preencha o campo Identificação da serventia "
+              "corretamente.\"}\n");
+    EXPECT_EQ(json.erros, "");
+    EXPECT_EQ(json.status, 1);
+}
+
+TEST_F(CliTest, GeraReadsTheFilesNamedAfterTheDash) {
+    const fs::path partes = Arquivo("partes.txt", "123456;1;2010;1;1;1;1\n0;1;2010;1;1;1;1\n");
+    const Execucao execucao = Executa({"gera", "-", partes.string()});
+    EXPECT_EQ(execucao.saida, std::string(desenho::kNumeroDoExemplo) + "\n\n");
+    EXPECT_EQ(execucao.erros, "quilmera-cli: " + partes.string() +
+                                  ":2: Preencha o campo Identificação da serventia corretamente.\n");
+    const Execucao nenhum = Executa({"gera", "-", (pasta_ / "nenhum.txt").string()});
+    EXPECT_EQ(nenhum.status, 2);
+    EXPECT_EQ(nenhum.erros,
+              "quilmera-cli: não foi possível ler " + (pasta_ / "nenhum.txt").string() + ": arquivo ou pasta inexistente\n");
 }
 
 TEST_F(CliTest, DigitosOfTwentyNineAndThirtyCharacters) {
     EXPECT_EQ(Executa({"digitos", desenho::kComposicaoDoExemplo}).saida, "79\n");
     EXPECT_EQ(Executa({"digitos", desenho::kMatriculaDoExemplo}).saida, "41\n");
     const Execucao falha = Executa({"digitos", "a2345678901234567890123456789x"});
-    EXPECT_EQ(falha.saida, "'x' is not a valid integer value.\n");
+    EXPECT_EQ(falha.saida, "");
+    EXPECT_EQ(falha.erros, "quilmera-cli: digitos: 'x' is not a valid integer value.\n");
     EXPECT_EQ(falha.status, 1);
     const Execucao curta = Executa({"digitos", "123"});
     EXPECT_EQ(curta.status, 2);
     EXPECT_EQ(curta.erros, "quilmera-cli: digitos: o texto deve ter 29 ou 30 caracteres, e tem 3\n");
+
+    const Execucao json = Executa({"digitos", "--json", desenho::kComposicaoDoExemplo});
+    EXPECT_EQ(json.saida, "{\"resultado\":\"calculados\",\"digitos\":\"79\"}\n");
+    const Execucao jsonFalha = Executa({"digitos", "--json", "a2345678901234567890123456789x"});
+    EXPECT_EQ(jsonFalha.saida, "{\"resultado\":\"falha\",\"texto\":\"'x' is not a valid integer value.\"}\n");
+    EXPECT_EQ(jsonFalha.erros, "");
+    EXPECT_EQ(jsonFalha.status, 1);
 }
 
 TEST_F(CliTest, HelpAndVersion) {
