@@ -61,6 +61,15 @@ endurecido() {  # BINARY
     hardening-check --quiet --nocfprotection "$arvore/$1" >/dev/null
 }
 
+# No run path at all: the loader's default path finds every library, and an
+# empty or relative entry would search the working directory.
+sem_runpath() {  # BINARY...
+    local binario
+    for binario in "$@"; do
+        ! readelf -d "$arvore/$binario" | grep -E '\((RUNPATH|RPATH)\)'
+    done
+}
+
 confere "the window in its private folder" executavel "usr/lib/quilmera/Quilmera"
 confere "quilmera-cli on the PATH" executavel "usr/bin/quilmera-cli"
 confere "link on the PATH" tem "./usr/bin/quilmera -> ../lib/quilmera/Quilmera"
@@ -92,6 +101,7 @@ confere "man shows quilmera-cli(1)" pagina_de_manual quilmera-cli "confere e com
 confere "lintian -EvIL +pedantic: no error, no warning" lintian_limpo
 confere "the window is hardened" endurecido usr/lib/quilmera/Quilmera
 confere "quilmera-cli is hardened" endurecido usr/bin/quilmera-cli
+confere "no run path in the packaged executables" sem_runpath usr/lib/quilmera/Quilmera usr/bin/quilmera-cli
 
 # Reproducible: the same commit, built again elsewhere and later, gives the
 # same bytes.
