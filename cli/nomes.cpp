@@ -39,8 +39,8 @@ bool Escapado(std::string_view nome, std::size_t inicio, std::size_t tamanho) {
     return Invisivel(Ponto(nome.substr(inicio, tamanho)));
 }
 
+// The bytes as they stand inside $'…'.
 void AcrescentaEscape(std::string &citado, std::string_view bytes) {
-    citado += "$'";
     for (const char c : bytes) {
         switch (c) {
         case '\a': citado += "\\a"; break;
@@ -59,7 +59,6 @@ void AcrescentaEscape(std::string &citado, std::string_view bytes) {
         }
         }
     }
-    citado += '\'';
 }
 
 }  // namespace
@@ -83,9 +82,15 @@ std::string Citado(std::string_view nome) {
     for (std::size_t i = 0; i < nome.size();) {
         const std::size_t tamanho = TamanhoDoCaractere(nome, i);
         if (Escapado(nome, i, tamanho)) {
-            citado += '\'';
-            AcrescentaEscape(citado, nome.substr(i, tamanho));
-            citado += '\'';
+            // A run of escaped characters in one $'…'.
+            citado += "'$'";
+            std::size_t fim = i + tamanho;
+            while (fim < nome.size() && Escapado(nome, fim, TamanhoDoCaractere(nome, fim)))
+                fim += TamanhoDoCaractere(nome, fim);
+            AcrescentaEscape(citado, nome.substr(i, fim - i));
+            citado += "''";
+            i = fim;
+            continue;
         } else if (nome[i] == '\'') {
             citado += "'\\''";
         } else {
@@ -123,6 +128,9 @@ std::string StringJson(std::string_view texto) {
         const auto byte = static_cast<unsigned char>(texto[i]);
         if (tamanho == 1 && byte >= 0x80) json += "\xEF\xBF\xBD";
         else if (byte == '"' || byte == '\\') (json += '\\') += static_cast<char>(byte);
+        else if (byte == '\t') json += "\\t";
+        else if (byte == '\n') json += "\\n";
+        else if (byte == '\r') json += "\\r";
         else if (byte < 0x20) (json += "\\u00") += std::string{kHex[byte >> 4], kHex[byte & 15]};
         else json.append(texto.substr(i, tamanho));
         i += tamanho;

@@ -6,14 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -94,6 +99,103 @@ protected:
     }
 
     fs::path pasta_;
+};
+
+// quilmera-cli running, its standard input a pipe this test writes to as a
+// slow producer or a person would, its standard output a pipe or a terminal
+// (a pseudo-terminal, which also becomes its standard input) read with a
+// time limit.
+class Vivo {
+public:
+    Vivo(const std::vector<std::string> &argumentos, bool terminal) {
+        int entrada[2] = {-1, -1}, saida[2] = {-1, -1};
+        std::string escravo;
+        if (terminal) {
+            mestre_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+            EXPECT_GE(mestre_, 0);
+            EXPECT_EQ(::grantpt(mestre_), 0);
+            EXPECT_EQ(::unlockpt(mestre_), 0);
+            escravo = ::ptsname(mestre_);
+        } else {
+            EXPECT_EQ(::pipe(entrada), 0);
+            EXPECT_EQ(::pipe(saida), 0);
+        }
+        std::vector<char *> argv{const_cast<char *>(QUILMERA_CLI)};
+        for (const std::string &argumento : argumentos) argv.push_back(const_cast<char *>(argumento.c_str()));
+        argv.push_back(nullptr);
+        filho_ = ::fork();
+        if (filho_ == 0) {
+            if (terminal) {
+                ::setsid();
+                const int tty = ::open(escravo.c_str(), O_RDWR);
+                ::dup2(tty, 0);
+                ::dup2(tty, 1);
+            } else {
+                ::dup2(entrada[0], 0);
+                ::dup2(saida[1], 1);
+            }
+            const int nulo = ::open("/dev/null", O_WRONLY);
+            ::dup2(nulo, 2);
+            // Only the three standard descriptors: a copy of the pipe's
+            // writing end here would keep its input from ever ending.
+            ::closefrom(3);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        if (terminal) {
+            escreve_ = le_ = mestre_;
+        } else {
+            ::close(entrada[0]);
+            ::close(saida[1]);
+            escreve_ = entrada[1];
+            le_ = saida[0];
+        }
+    }
+    ~Vivo() {
+        if (filho_ > 0 && !esperado_) {
+            ::kill(filho_, SIGKILL);
+            ::waitpid(filho_, nullptr, 0);
+        }
+        if (escreve_ >= 0) ::close(escreve_);
+        if (le_ >= 0 && le_ != escreve_) ::close(le_);
+    }
+
+    void Escreve(const std::string &texto) const {
+        ASSERT_EQ(::write(escreve_, texto.data(), texto.size()), static_cast<ssize_t>(texto.size()));
+    }
+    // What it wrote until `esperado` appears, or until the time limit.
+    std::string LeAte(const std::string &esperado, std::chrono::milliseconds limite) {
+        const auto fim = std::chrono::steady_clock::now() + limite;
+        while (lido_.find(esperado) == std::string::npos) {
+            const auto resta =
+                std::chrono::duration_cast<std::chrono::milliseconds>(fim - std::chrono::steady_clock::now()).count();
+            if (resta <= 0) break;
+            pollfd pronto{le_, POLLIN, 0};
+            if (::poll(&pronto, 1, static_cast<int>(resta)) <= 0) break;
+            char bloco[4096];
+            const ssize_t n = ::read(le_, bloco, sizeof bloco);
+            if (n <= 0) break;
+            lido_.append(bloco, static_cast<std::size_t>(n));
+        }
+        return lido_;
+    }
+    void FechaEntrada() {
+        ::close(escreve_);
+        escreve_ = -1;
+    }
+    int Espera() {
+        int bruto = 0;
+        ::waitpid(filho_, &bruto, 0);
+        esperado_ = true;
+        return WIFEXITED(bruto) ? WEXITSTATUS(bruto) : -1;
+    }
+
+private:
+    pid_t filho_ = -1;
+    int escreve_ = -1, le_ = -1;
+    int mestre_ = -1;  // the terminal's side this test holds
+    bool esperado_ = false;
+    std::string lido_;
 };
 
 const std::string kValida = std::string(desenho::kMatriculaDoExemplo) + desenho::kDigitosDoExemplo;
@@ -261,6 +363,243 @@ TEST_F(CliTest, AFullDiskIsAClearErrorAndStatusTwo) {
         << execucao.erros;
 }
 
+// A slow producer: each answer reaches the reader before the next line is
+// written, through a pipe at both ends as through a terminal.
+TEST_F(CliTest, EachAnswerArrivesBeforeTheNextLineIsWritten) {
+    for (const bool terminal : {false, true}) {
+        SCOPED_TRACE(terminal ? "a terminal" : "pipes");
+        Vivo cli({"verifica"}, terminal);
+        const auto antes = std::chrono::steady_clock::now();
+        cli.Escreve(kValida + "\n");
+        const std::string primeira = cli.LeAte("Válido.", std::chrono::seconds(10));
+        const auto demora = std::chrono::steady_clock::now() - antes;
+        EXPECT_NE(primeira.find("1\t" + kValida + "\tVálido."), std::string::npos) << primeira;
+        EXPECT_LT(demora, std::chrono::seconds(5));
+        cli.Escreve(k30 + " 14\n");
+        const std::string segunda = cli.LeAte("Não identificado.", std::chrono::seconds(10));
+        EXPECT_NE(segunda.find("2\t" + k30 + " 14\tNão identificado."), std::string::npos) << segunda;
+        if (terminal) cli.Escreve("\x04");  // Ctrl+D
+        else cli.FechaEntrada();
+        EXPECT_EQ(cli.Espera(), 1);
+    }
+}
+
+// Lines around the 4096 bytes of what is shown, and of a megabyte: blanks at
+// the ends skipped however many, the 30 characters and the check text found
+// wherever they lie, only the shown text cut.
+struct CasoLonga {
+    const char *nome;
+    std::string linha;
+    std::string resultado;
+};
+
+void PrintTo(const CasoLonga &caso, std::ostream *os) { *os << caso.nome; }
+
+class LinhaLongaTest : public CliTest, public testing::WithParamInterface<CasoLonga> {};
+
+TEST_P(LinhaLongaTest, IsJudgedWholeAndShownCut) {
+    const CasoLonga &caso = GetParam();
+    std::string mostrada = caso.linha;
+    mostrada.erase(0, mostrada.find_first_not_of(" \t"));
+    mostrada.erase(mostrada.find_last_not_of(" \t") + 1);
+    const bool cortada = mostrada.size() > 4096;
+    if (cortada) mostrada = mostrada.substr(0, 4096) + "…";
+    const fs::path arquivo = Arquivo("longa.txt", caso.linha + "\n" + kValida + "\n");
+    const Execucao execucao = Executa({"verifica", arquivo});
+    EXPECT_EQ(execucao.saida, "1\t" + mostrada + "\t" + caso.resultado + "\n2\t" + kValida + "\tVálido.\n");
+    const Execucao json = Executa({"verifica", "--json", arquivo});
+    const std::string primeira = json.saida.substr(0, json.saida.find('\n'));
+    EXPECT_EQ(primeira.find(",\"cortado\":true,") != std::string::npos, cortada) << primeira.substr(0, 100);
+    EXPECT_NE(primeira.find("\"texto\":\"" + caso.resultado + "\"}"), std::string::npos);
+}
+
+const std::string kMega(1 << 20, ' ');
+
+INSTANTIATE_TEST_SUITE_P(
+    Limites, LinhaLongaTest,
+    testing::Values(
+        CasoLonga{"blanks_first_4095", std::string(4095, ' ') + kValida, "Válido."},
+        CasoLonga{"blanks_first_4096", std::string(4096, ' ') + kValida, "Válido."},
+        CasoLonga{"blanks_first_4097", std::string(4097, ' ') + k30 + " 41", "Válido."},
+        CasoLonga{"blanks_first_4070_then_the_number", std::string(4070, ' ') + k30 + " 41", "Válido."},
+        CasoLonga{"blanks_first_a_megabyte", kMega + k30 + "-41", "Válido."},
+        CasoLonga{"check_digits_end_byte_4095", k30 + std::string(4095 - 32, ' ') + "41", "Válido."},
+        CasoLonga{"check_digits_end_byte_4096", k30 + std::string(4096 - 32, ' ') + "41", "Válido."},
+        CasoLonga{"check_digits_end_byte_4097", k30 + std::string(4097 - 32, ' ') + "41", "Válido."},
+        CasoLonga{"check_digits_past_4100_blanks", k30 + std::string(4100, ' ') + "41", "Válido."},
+        CasoLonga{"check_digits_past_a_megabyte", k30 + kMega + "41", "Válido."},
+        CasoLonga{"dash_and_a_megabyte_of_blanks", k30 + " -" + kMega + "41", "Válido."},
+        CasoLonga{"swapped_past_a_megabyte", k30 + kMega + "14", "Não identificado."},
+        CasoLonga{"one_check_digit_each_side_of_the_cut", k30 + " 4" + std::string(5000, ' ') + "1", "Não identificado."},
+        CasoLonga{"check_digits_then_a_megabyte_of_sevens", k30 + " 41" + std::string(1 << 20, '7'),
+                  "Não identificado."},
+        CasoLonga{"check_digits_then_blanks_and_more", k30 + " 41" + std::string(5000, ' ') + "x", "Não identificado."},
+        CasoLonga{"check_digits_then_a_megabyte_of_blanks", kValida + kMega, "Válido."},
+        CasoLonga{"short_after_blanks", std::string(5000, ' ') + "12345", "Preencha a matrícula corretamente"},
+        CasoLonga{"twenty_nine_digits_and_blanks", k30.substr(0, 29) + std::string(5000, ' ') + "41",
+                  "' ' is not a valid integer value."},
+        CasoLonga{"letter_after_a_megabyte_of_blanks", kMega + "1a" + k30.substr(2) + " 41",
+                  "'a' is not a valid integer value."}),
+    [](const testing::TestParamInfo<CasoLonga> &info) { return std::string(info.param.nome); });
+
+// UTF-16 with its byte-order mark (a spreadsheet's "Unicode text"), in both
+// byte orders, and the lone CR of old Mac exports, read as lines.
+TEST_F(CliTest, Utf16AndCrOnlyFilesGiveOneAnswerANumber) {
+    const std::string texto = kValida + "\r\n" + k30 + " 14é\r\n";
+    const auto utf16 = [&](bool pequeno) {
+        std::string bytes = pequeno ? "\xFF\xFE" : "\xFE\xFF";
+        for (std::size_t i = 0; i < texto.size(); ++i) {
+            char32_t ponto = static_cast<unsigned char>(texto[i]);
+            if (ponto == 0xC3) ponto = 0xC0 | (static_cast<unsigned char>(texto[++i]) & 0x3F);  // the é
+            const char alto = static_cast<char>(ponto >> 8), baixo = static_cast<char>(ponto & 0xFF);
+            bytes += pequeno ? std::string{baixo, alto} : std::string{alto, baixo};
+        }
+        return bytes;
+    };
+    const std::string esperado = "1\t" + kValida + "\tVálido.\n2\t" + k30 + " 14é\tNão identificado.\n";
+    EXPECT_EQ(Executa({"verifica", Arquivo("le.txt", utf16(true))}).saida, esperado);
+    EXPECT_EQ(Executa({"verifica", Arquivo("be.txt", utf16(false))}).saida, esperado);
+    EXPECT_EQ(Executa({"verifica"}, utf16(true)).saida, esperado);
+    const Execucao cr = Executa({"verifica", Arquivo("mac.txt", kValida + "\r" + k30 + " 14é\r")});
+    EXPECT_EQ(cr.saida, esperado);
+    EXPECT_EQ(cr.erros, "quilmera-cli: válidas: 1, não identificadas: 1, recusadas: 0, linhas vazias: 0\n");
+    const Execucao gera = Executa({"gera", "-"}, "123456;1;2010;1;1;1;1\r123456;1;2010;1;1;1;1\r");
+    EXPECT_EQ(gera.saida, std::string(desenho::kNumeroDoExemplo) + "\n" + desenho::kNumeroDoExemplo + "\n");
+}
+
+// What draws nothing or looks like another is named by its code, in the
+// number and in the failure's text, as the window names it.
+TEST_F(CliTest, InvisibleCharactersAreNamedByTheirCodes) {
+    const std::string linhas = k30.substr(0, 29) + "\xC2\xA0" + " 41\n" + k30.substr(0, 29) + "\xEF\xBB\xBF" + " 41\n" +
+                               k30.substr(0, 29) + "\xE2\x80\x8B" + " 41\n" + k30.substr(0, 29) + "\xC2\x85" +
+                               " 41\n" + k30.substr(0, 29) + "\xE2\x80\xA8" + " 41\n";
+    const Execucao execucao = Executa({"verifica"}, linhas);
+    std::string esperado;
+    int linha = 1;
+    for (const char *codigo : {"<U+00A0>", "<U+FEFF>", "<U+200B>", "<U+0085>", "<U+2028>"})
+        esperado += std::to_string(linha++) + "\t" + k30.substr(0, 29) + codigo + " 41\t'" + codigo +
+                    "' is not a valid integer value.\n";
+    EXPECT_EQ(execucao.saida, esperado);
+}
+
+// Names with a tab, a line break, an escape sequence and a Latin-1 byte:
+// shell-quoted in the text output and in messages, readable in JSON with
+// their bytes kept.
+TEST_F(CliTest, FileNamesAreQuotedAndEscaped) {
+    const std::string pasta = pasta_.string() + "/";
+    struct Nome {
+        std::string nome, citado;
+    };
+    const Nome nomes[] = {
+        {"tab\tx.txt", "'" + pasta + "tab'$'\\t''x.txt'"},
+        {"nl\nx.txt", "'" + pasta + "nl'$'\\n''x.txt'"},
+        {"esc\x1b[31m.txt", "'" + pasta + "esc'$'\\033''[31m.txt'"},
+        {"lat\xe9.txt", "'" + pasta + "lat'$'\\351''.txt'"},
+        {"it's.txt", "\"" + pasta + "it's.txt\""},
+        {"plain-é.txt", pasta + "plain-é.txt"},
+    };
+    std::vector<std::string> argumentos{"verifica"};
+    std::string esperado;
+    for (const Nome &nome : nomes) {
+        argumentos.push_back(Arquivo(nome.nome, kValida + "\n").string());
+        esperado += nome.citado + ":1\t" + kValida + "\tVálido.\n";
+    }
+    EXPECT_EQ(Executa(argumentos).saida, esperado);
+
+    const Execucao faltando = Executa({"verifica", pasta + "nada\n\x1b[2J"});
+    EXPECT_EQ(faltando.erros, "quilmera-cli: não foi possível ler '" + pasta +
+                                  "nada'$'\\n\\033''[2J': arquivo ou pasta inexistente\n"
+                                  "quilmera-cli: válidas: 0, não identificadas: 0, recusadas: 0, linhas vazias: 0\n");
+
+    argumentos.insert(argumentos.begin() + 1, "--json");
+    const Execucao json = Executa(argumentos);
+    std::istringstream linhas(json.saida);
+    std::string linha;
+    std::getline(linhas, linha);
+    EXPECT_EQ(linha.substr(0, linha.find(",\"numero\"")),
+              "{\"linha\":1,\"arquivo\":\"" + pasta + "tab\\tx.txt\"");
+    for (int i = 0; i < 3; ++i) std::getline(linhas, linha);
+    const Execucao base64 = Shell("printf '%s' " + Aspas(pasta + "lat\xe9.txt") + " | base64 -w0");
+    EXPECT_EQ(linha.substr(0, linha.find(",\"numero\"")), "{\"linha\":1,\"arquivo\":\"" + pasta +
+                                                               "lat\xEF\xBF\xBD.txt\",\"arquivo_base64\":\"" +
+                                                               base64.saida + "\"");
+}
+
+// The first failed write ends the run, also on endless input: a full disk
+// with its reason and status 2; a reader gone with SIGPIPE ignored quietly,
+// status 2. Each bounded by a time limit, which would give 124.
+TEST_F(CliTest, TheFirstFailedWriteEndsAnEndlessRun) {
+    const std::string linha = Aspas(kValida);
+    const Execucao cheio = Shell("yes " + linha + " | timeout 30 \"$Q\" verifica > /dev/full");
+    EXPECT_EQ(cheio.status, 2);
+    EXPECT_EQ(cheio.erros, "quilmera-cli: não foi possível escrever a saída: não há espaço no dispositivo\n");
+
+    const fs::path status = pasta_ / "status";
+    const Execucao semLeitor = Shell("trap '' PIPE; { yes " + linha + " 2>/dev/null | timeout 30 \"$Q\" verifica; echo $? > " +
+                                     Aspas(status) + "; } | head -1");
+    EXPECT_EQ(semLeitor.saida, "1\t" + kValida + "\tVálido.\n");
+    EXPECT_EQ(Le(status), "2\n");
+    EXPECT_EQ(semLeitor.erros, "");
+
+    const Execucao ajuda = Shell("\"$Q\" --help > /dev/full");
+    EXPECT_EQ(ajuda.status, 2);
+    EXPECT_EQ(ajuda.erros, "quilmera-cli: não foi possível escrever a saída: não há espaço no dispositivo\n");
+    const Execucao versao = Shell("\"$Q\" --version >&-");
+    EXPECT_EQ(versao.status, 2);
+    EXPECT_EQ(versao.erros,
+              "quilmera-cli: não foi possível escrever a saída: descritor de arquivo fechado ou inválido\n");
+    const Execucao gera = Shell("\"$Q\" gera --cns 123456 --acervo 1 --ano 2010 --tipo 1 --livro 1 --folha 1 --termo 1 > /dev/full");
+    EXPECT_EQ(gera.status, 2);
+}
+
+struct CasoOpcoes {
+    const char *nome;
+    std::vector<std::string> argumentos;
+    int status;
+    std::string comecoDaSaida;
+    std::string erros;
+};
+
+void PrintTo(const CasoOpcoes &caso, std::ostream *os) { *os << caso.nome; }
+
+class OpcoesTest : public CliTest, public testing::WithParamInterface<CasoOpcoes> {};
+
+TEST_P(OpcoesTest, FollowTheCommandLinesConventions) {
+    const CasoOpcoes &caso = GetParam();
+    const Execucao execucao = Executa(caso.argumentos, kValida + "\n");
+    EXPECT_EQ(execucao.status, caso.status);
+    EXPECT_EQ(execucao.saida.substr(0, caso.comecoDaSaida.size()), caso.comecoDaSaida);
+    EXPECT_EQ(execucao.erros, caso.erros);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formas, OpcoesTest,
+    testing::Values(
+        CasoOpcoes{"help", {"--help"}, 0, "Uso: quilmera-cli verifica", ""},
+        CasoOpcoes{"verifica_help", {"verifica", "--help"}, 0, "Uso: quilmera-cli verifica [--json] [ARQUIVO...]\n\nverifica", ""},
+        CasoOpcoes{"gera_help", {"gera", "--help"}, 0, "Uso: quilmera-cli gera [--json] --cns N", ""},
+        CasoOpcoes{"digitos_help", {"digitos", "-h"}, 0, "Uso: quilmera-cli digitos [--json] TEXTO\n\ndigitos", ""},
+        CasoOpcoes{"values_after_equals",
+                   {"gera", "--cns=123456", "--acervo=1", "--ano=2010", "--tipo=1", "--livro=1", "--folha=1", "--termo=1"},
+                   0, std::string(desenho::kNumeroDoExemplo) + "\n", ""},
+        CasoOpcoes{"both_forms_mixed",
+                   {"gera", "--cns", "123456", "--acervo=1", "--ano", "2010", "--tipo=1", "--livro=1", "--folha", "1",
+                    "--termo=1"},
+                   0, std::string(desenho::kNumeroDoExemplo) + "\n", ""},
+        CasoOpcoes{"json_before_the_dash", {"gera", "--json", "-"}, 1,
+                   "{\"linha\":1,\"resultado\":\"partes\"", ""},
+        CasoOpcoes{"standard_input_by_dash", {"verifica", "-"}, 0, "1\t" + kValida, "quilmera-cli: válidas: 1, não identificadas: 0, recusadas: 0, linhas vazias: 0\n"},
+        CasoOpcoes{"unknown_option", {"verifica", "--xml"}, 2, "",
+                   "quilmera-cli: verifica: opção desconhecida '--xml'\nExperimente 'quilmera-cli verifica --help'.\n"},
+        CasoOpcoes{"unknown_command", {"confere"}, 2, "",
+                   "quilmera-cli: comando desconhecido 'confere'\nExperimente 'quilmera-cli --help'.\n"},
+        CasoOpcoes{"missing_value", {"gera", "--cns"}, 2, "",
+                   "quilmera-cli: gera: falta o valor de --cns\nExperimente 'quilmera-cli gera --help'.\n"},
+        CasoOpcoes{"parts_and_dash", {"gera", "--cns=1", "-"}, 2, "",
+                   "quilmera-cli: gera: com '-', as partes vêm das linhas, não de opções\n"
+                   "Experimente 'quilmera-cli gera --help'.\n"}),
+    [](const testing::TestParamInfo<CasoOpcoes> &info) { return std::string(info.param.nome); });
+
 struct CasoGera {
     const char *nome;
     std::vector<std::string> partes;  // --cns … --termo
@@ -404,16 +743,21 @@ TEST_F(CliTest, AgreesWithTheRulesOnRandomInput) {
     std::vector<std::pair<std::string, std::string>> pares;
     for (int i = 0; i < 2000; ++i) {
         std::string matricula = texto(sorteia(6) ? 30 : sorteia(31));
-        std::string digito = texto(sorteia(4) ? 2 : sorteia(4));
+        // Now and then a check text far past the 4096 bytes shown.
+        std::string digito = texto(sorteia(4) ? 2 : sorteia(20) ? sorteia(4) : 4000 + sorteia(200));
         // Blanks and tabs at the ends of the line are not part of it.
         while (!digito.empty() && (digito.back() == ' ' || digito.back() == '\t')) digito.pop_back();
         while (!matricula.empty() && (matricula.front() == ' ' || matricula.front() == '\t')) matricula.erase(0, 1);
+        while (digito.empty() && !matricula.empty() && (matricula.back() == ' ' || matricula.back() == '\t'))
+            matricula.pop_back();
         if (matricula.empty() || (matricula.size() < 30 && !digito.empty())) continue;
         if (digito.size() > 0 && (digito.front() == ' ' || digito.front() == '\t' || digito.front() == '-' ||
                                   digito.front() == '/'))
             continue;  // it would be read as part of the separator
-        const std::string separador[] = {"", " ", "-", "/", " - "};
-        entrada += matricula + (matricula.size() == 30 ? separador[sorteia(5)] : "") + digito + "\n";
+        // Separators of any length: the check text may start past the cut.
+        const std::string separador[] = {"", " ", "-", "/", " - ", std::string(4000 + sorteia(200), ' '),
+                                         std::string(sorteia(5000), ' ') + "/" + std::string(sorteia(5000), '\t')};
+        entrada += matricula + (matricula.size() == 30 ? separador[sorteia(7)] : "") + digito + "\n";
         pares.emplace_back(matricula, digito);
     }
     const Execucao execucao = Executa({"verifica", "--json"}, entrada);
