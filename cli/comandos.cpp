@@ -239,8 +239,9 @@ private:
         saida_.Escreve(prefixo_);
         saida_.Escreve(numero.Texto());
         saida_.Escreve('\t');
-        if (SoAsciiImprimivel(mostrado.texto)) saida_.Escreve(mostrado.texto);
-        else saida_.Escreve(Legivel(mostrado.texto));
+        const std::size_t visivel = InicioVisivel(mostrado.texto);
+        saida_.Escreve(mostrado.texto.substr(0, visivel));
+        if (visivel < mostrado.texto.size()) saida_.Escreve(Legivel(mostrado.texto.substr(visivel)));
         if (mostrado.cortado) saida_.Escreve(kReticencias);  // the line went on
         saida_.Escreve('\t');
         saida_.Escreve(texto);

@@ -75,6 +75,37 @@ void Libera(void *p) { std::free(p); }
 
 }  // namespace
 
+namespace {
+
+bool Continuacao(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::size_t InicioVisivel(std::string_view texto) {
+    const auto *bytes = reinterpret_cast<const unsigned char *>(texto.data());
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        if (i + 8 <= texto.size() && NaoVisiveis(Oito(texto.data() + i)) == 0) {
+            i += 8;
+            continue;
+        }
+        const unsigned char byte = bytes[i];
+        if (byte >= 0x20 && byte < 0x7F) {
+            ++i;
+            continue;
+        }
+        // Letters with accents, Greek, Cyrillic (U+00C0 to U+033F), and the
+        // Latin-1 signs but the soft hyphen: two bytes that draw themselves.
+        if (i + 1 < texto.size() && Continuacao(bytes[i + 1]) &&
+            ((byte >= 0xC3 && byte <= 0xCC) || (byte == 0xC2 && bytes[i + 1] >= 0xA1 && bytes[i + 1] != 0xAD))) {
+            i += 2;
+            continue;
+        }
+        break;
+    }
+    return i;
+}
+
 // ---- Output ----
 
 Saida::Saida() : bloco_(new char[kBloco + kFolga]), porLinha_(::isatty(STDOUT_FILENO) == 1) {}
@@ -313,6 +344,11 @@ void EscreveJson(Saida &saida, std::string_view texto) {
     std::size_t limpo = 0;  // start of the run of bytes that need no escape
     for (std::size_t i = 0; i < texto.size();) {
         const auto byte = static_cast<unsigned char>(texto[i]);
+        // Two bytes of a character from U+0080 to U+07FF: as they are.
+        if (byte >= 0xC2 && byte <= 0xDF && i + 1 < texto.size() && Continuacao(static_cast<unsigned char>(texto[i + 1]))) {
+            i += 2;
+            continue;
+        }
         const std::size_t tamanho = TamanhoDoCaractere(texto, i);
         const bool invalido = tamanho == 1 && byte >= 0x80;
         if (byte >= 0x20 && byte != '"' && byte != '\\' && !invalido) {

@@ -225,6 +225,11 @@ inline bool PoucosAsciiImprimiveis(std::string_view texto) {
     return ((x | ~(x + 0x6060606060606060ull) | (x + 0x0101010101010101ull)) & 0x8080808080808080ull) == 0;
 }
 
+// How many of the text's first bytes Legivel leaves as they are, found
+// quickly for the common ones (printable ASCII, accented letters): the
+// rest goes through Legivel.
+std::size_t InicioVisivel(std::string_view texto);
+
 // A text as a JSON string, quotes included: every byte that does not start a
 // well-formed UTF-8 character becomes U+FFFD, control characters, quotes and
 // backslashes are escaped.
