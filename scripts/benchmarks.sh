@@ -3,19 +3,28 @@
 # Measures Quilmera and prints the README's table of figures: the rules'
 # cost per call, start-up time and peak memory beside a minimal Qt Widgets
 # program (offscreen and under Xvfb), the cost of each user action, and the
-# command line over ten million lines beside wc -l, a plain line loop and awk.
+# command line over ten million lines beside wc -l, a plain line loop and awk
+# (docs/figures-cli.md holds that table).
 #   scripts/benchmarks.sh [RUNS, default 15]
+#   scripts/benchmarks.sh --cli [RUNS]      the command line's table alone
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/prepara.sh"
+so_cli=false
+if [ "${1:-}" = "--cli" ]; then
+    so_cli=true
+    shift
+fi
 instala_para construcao execucao medidas
 
 execucoes="${1:-15}"
-[[ "$execucoes" =~ ^[0-9]+$ ]] && [ "$execucoes" -ge 1 ] || falha "usage: scripts/benchmarks.sh [runs]"
+[[ "$execucoes" =~ ^[0-9]+$ ]] && [ "$execucoes" -ge 1 ] || falha "usage: scripts/benchmarks.sh [--cli] [runs]"
 medidas="$raiz/build-bench"
 constroi "$medidas" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUILMERA_BENCHMARKS=ON
 b="$medidas/tests/benchmarks"
 relatorio="$medidas/relatorio"
 mkdir -p "$relatorio"
+
+if ! "$so_cli"; then
 
 echo "quilmera: rules" >&2
 "$b/regras_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
@@ -32,36 +41,15 @@ na_tela_virtual 1024x768 bash -c "$(declare -f partida); b='$b' execucoes='$exec
 echo "quilmera: user actions" >&2
 "$b/acoes_bench" 2>/dev/null >"$relatorio/acoes.txt"
 
-# The command line: ten million numbers, valid and not identified in turn,
-# beside wc -l (the floor), a plain read-a-line-write-it-back loop (the I/O
-# yardstick) and awk, on the same file, each writing to /dev/null.
-echo "quilmera: the command line over ten million lines" >&2
-linhas="$medidas/dez-milhoes.txt"
-[ -s "$linhas" ] || awk 'BEGIN { for (i = 0; i < 10000000; i++) print "123456015520101000010010000001 " (i % 2 ? "41" : "14") }' >"$linhas"
-cli() {  # NAME COMMAND…: the median wall time of 5 runs, and the peak memory
-    local nome="$1" tempos=() memoria=0 linha
-    shift
-    for _ in 1 2 3 4 5; do
-        /usr/bin/time -o "$relatorio/tempo" -f "%e %M" "$@" <"$linhas" >/dev/null 2>/dev/null || true
-        linha=$(tail -n 1 "$relatorio/tempo")
-        tempos+=("${linha% *}")
-        memoria="${linha#* }"
-    done
-    printf '%s %s %s\n' "$nome" "$(printf '%s\n' "${tempos[@]}" | sort -n | sed -n 3p)" "$memoria"
-}
-{
-    cli "wc -l" wc -l
-    cli "read and write each line" "$b/linhas_eco"
-    cli "awk '{print \$0 \"\\tx\"}'" awk '{print $0 "\tx"}'
-    cli "quilmera-cli verifica" "$medidas/cli/quilmera-cli" verifica
-} >"$relatorio/cli.txt"
+fi
 
-# The table.
+# The tables.
 mediana() { grep '^median' "$1"; }
 campo() { awk -v n="$2" '{ print $n }' <<<"$1"; }
 echo
 echo "Measured $(date -u +%Y-%m-%d) on $(nproc) cores of $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(. /etc/os-release && echo "$PRETTY_NAME"), Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6)."
 echo
+if ! "$so_cli"; then
 echo "| rules (Google Benchmark, median of 5) | ns per call | calls per second | heap allocations per call |"
 echo "|---|---|---|---|"
 awk -F, 'NR > 1 && $1 ~ /_median"?$/ {
@@ -82,12 +70,81 @@ echo "| user action (offscreen, median of 2000, handler and repaint) | time |"
 echo "|---|---|"
 sed -E 's/^(.*) ([0-9.]+) us$/| \1 | \2 µs |/' "$relatorio/acoes.txt"
 echo
-echo "| ten million lines to /dev/null (median of 5) | wall time | lines per second | peak memory | ratio to wc -l |"
+fi
+
+# The command line, on the benchmark file: ten million numbers, valid and
+# not identified in turn, beside wc -l (the floor), a plain
+# read-a-line-write-it-back loop (the I/O yardstick) and awk's one-line
+# print, all in this one run; then lines heavy in accented text beside awk.
+# Each figure the median wall time of $execucoes runs (at least 5). The
+# machine may be shared: callgrind's instructions a line do not depend on
+# what else runs.
+echo "quilmera: the command line over ten million lines" >&2
+linhas="$medidas/dez-milhoes.txt"
+acentos="$medidas/acentos.txt"
+[ -s "$linhas" ] || awk 'BEGIN { for (i = 0; i < 10000000; i++) print "123456015520101000010010000001 " (i % 2 ? "41" : "14") }' >"$linhas"
+[ -s "$acentos" ] || awk 'BEGIN { s = ""; for (i = 0; i < 2000; i++) s = s "é"
+    for (i = 0; i < 100000; i++) print "123456015520101000010010000001 " (i % 2 ? "41" : "14") s }' >"$acentos"
+vezes=$((execucoes < 5 ? 5 : execucoes))
+cli=$medidas/cli/quilmera-cli
+em_disco="$medidas/saida-em-disco"
+cli_mede() {  # NAME INPUT OUTPUT COMMAND…: the median wall time, the peak memory
+    local nome="$1" entrada="$2" saida="$3" tempos=() memoria=0 linha
+    shift 3
+    for _ in $(seq "$vezes"); do
+        /usr/bin/time -o "$relatorio/tempo" -f "%e %M" "$@" <"$entrada" >"$saida" 2>/dev/null || true
+        linha=$(tail -n 1 "$relatorio/tempo")
+        tempos+=("${linha% *}")
+        memoria="${linha#* }"
+    done
+    rm -f "$em_disco"
+    printf '%s\t%s\t%s\n' "$nome" "$(printf '%s\n' "${tempos[@]}" | sort -n | sed -n "$(((vezes + 1) / 2))p")" "$memoria"
+}
+{
+    cli_mede "wc -l" "$linhas" /dev/null wc -l
+    cli_mede "read and write each line" "$linhas" /dev/null "$b/linhas_eco"
+    cli_mede "awk '{print \$0 \"\\tx\"}'" "$linhas" /dev/null awk '{print $0 "\tx"}'
+    cli_mede "quilmera-cli verifica" "$linhas" /dev/null "$cli" verifica
+    cli_mede "quilmera-cli verifica --json" "$linhas" /dev/null "$cli" verifica --json
+    cli_mede "wc -l, to a file on disk" "$linhas" "$em_disco" wc -l
+    cli_mede "cat, to a file on disk" "$linhas" "$em_disco" cat
+    cli_mede "quilmera-cli verifica, to a file on disk" "$linhas" "$em_disco" "$cli" verifica
+    cli_mede "quilmera-cli verifica --json, to a file on disk" "$linhas" "$em_disco" "$cli" verifica --json
+} >"$relatorio/cli.tsv"
+{
+    cli_mede "awk '{print \$0 \"\\tx\"}'" "$acentos" /dev/null awk '{print $0 "\tx"}'
+    cli_mede "quilmera-cli verifica" "$acentos" /dev/null "$cli" verifica
+    cli_mede "quilmera-cli verifica --json" "$acentos" /dev/null "$cli" verifica --json
+} >"$relatorio/cli-acentos.tsv"
+instrucoes() {  # ARGS…: callgrind's instructions a line, 200,000 lines less 100,000
+    local total=() n
+    for n in 200000 100000; do
+        head -n "$n" "$linhas" >"$relatorio/parte"
+        total+=("$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$cli" "$@" <"$relatorio/parte" 2>&1 >/dev/null |
+            awk '/Collected/ { print $NF }')")
+    done
+    echo $(((total[0] - total[1]) / 100000))
+}
+if command -v valgrind >/dev/null; then
+    printf 'verifica\t%s\nverifica --json\t%s\n' "$(instrucoes verifica)" "$(instrucoes verifica --json)" >"$relatorio/cli-instrucoes.tsv"
+fi
+
+echo "| ten million lines (median of $vezes) | wall time | ns a line | peak memory | ratio to wc -l |"
 echo "|---|---|---|---|---|"
-piso=$(awk '$1 == "wc" { print $(NF - 1) }' "$relatorio/cli.txt")
-awk -v piso="$piso" '{
-    memoria = $NF; tempo = $(NF - 1); $NF = ""; $(NF - 1) = ""; sub(/ +$/, "")
-    printf "| %s | %.2f s | %.1f M | %d KiB | %.1f |\n", $0, tempo, 10 / (tempo > 0 ? tempo : 0.001), memoria, tempo / (piso > 0 ? piso : 0.001)
-}' "$relatorio/cli.txt"
+piso=$(awk -F'\t' '$1 == "wc -l" { print $2 }' "$relatorio/cli.tsv")
+awk -F'\t' -v piso="$piso" '{
+    printf "| %s | %.2f s | %.1f | %d KiB | %.1f |\n", $1, $2, $2 * 100, $3, $2 / (piso > 0 ? piso : 0.01)
+}' "$relatorio/cli.tsv"
+echo
+echo "| 100,000 lines of 2000 × \"é\" (median of $vezes) | wall time | ratio to awk |"
+echo "|---|---|---|"
+awk -F'\t' 'NR == 1 { piso = $2 } { printf "| %s | %.2f s | %.1f |\n", $1, $2, $2 / (piso > 0 ? piso : 0.01) }' \
+    "$relatorio/cli-acentos.tsv"
+if [ -s "$relatorio/cli-instrucoes.tsv" ]; then
+    echo
+    echo "| callgrind, the benchmark file | instructions a line |"
+    echo "|---|---|"
+    awk -F'\t' '{ printf "| quilmera-cli %s | %s |\n", $1, $2 }' "$relatorio/cli-instrucoes.tsv"
+fi
 echo
 echo "Every run: $relatorio/"

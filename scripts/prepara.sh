@@ -24,7 +24,7 @@ declare -A pacotes_para=(
     [verificacoes]="clang libclang-rt-14-dev llvm"
     [s390x]="g++-s390x-linux-gnu qemu-user googletest"
     [pacote]="build-essential dpkg-dev debhelper desktop-file-utils appstream lintian devscripts man-db"
-    [medidas]="libbenchmark-dev xvfb xauth time"
+    [medidas]="libbenchmark-dev xvfb xauth time valgrind"
     [capturas]="xvfb xauth imagemagick xdotool"
     [arte]="librsvg2-bin imagemagick"
 )
