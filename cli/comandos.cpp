@@ -166,8 +166,8 @@ private:
         if (linha.size() < kDigitosVerificados || linha.size() > TextoFixo::kCopia) return false;
         const std::string_view resto = linha.substr(kDigitosVerificados);
         // Mostly one blank and the two check digits.
-        const std::string_view digito =
-            resto.size() == 3 && resto[0] == ' ' && static_cast<unsigned char>(resto[1] - '0') < 10 ? resto.substr(1) : DepoisDoSeparador(resto);
+        const bool umBranco = resto.size() == 3 && resto[0] == ' ' && static_cast<unsigned char>(resto[1] - '0') < 10;
+        const std::string_view digito = umBranco ? resto.substr(1) : DepoisDoSeparador(resto);
         const auto rapida = VerificacaoRapida(linha.substr(0, kDigitosVerificados), digito);
         if (!rapida || !(resto.size() - 1 < 7 ? PoucosAsciiImprimiveis(resto) : SoAsciiImprimivel(resto))) return false;
         if (json_ && resto.find_first_of("\"\\") != std::string_view::npos) return false;
