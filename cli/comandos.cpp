@@ -111,8 +111,9 @@ struct Contagem {
 
 // A constant text with room after it, so that it is copied in one fixed-size
 // move, without a call.
+template <std::size_t copia>
 struct TextoFixo {
-    static constexpr std::size_t kCopia = 64;
+    static constexpr std::size_t kCopia = copia;
     char bytes[kCopia] = {};
     std::size_t tamanho = 0;
     constexpr explicit TextoFixo(std::string_view texto) : tamanho(texto.size()) {
@@ -124,13 +125,25 @@ struct TextoFixo {
     }
 };
 
+// The longest line answered with fixed-size copies.
+constexpr std::size_t kLinhaRapida = 64;
+
 // The verdicts of the fast case as they end a text line and a JSON one.
 constexpr std::string_view kFimJsonValido = "\",\"resultado\":\"valido\",\"texto\":\"Válido.\"}\n";
 constexpr std::string_view kFimJsonNaoIdentificado =
     "\",\"resultado\":\"nao_identificado\",\"texto\":\"Não identificado.\"}\n";
-static_assert(kFimJsonNaoIdentificado.size() < TextoFixo::kCopia);
-constexpr TextoFixo kFimTexto[2] = {TextoFixo("\tNão identificado.\n"), TextoFixo("\tVálido.\n")};
-constexpr TextoFixo kFimJson[2] = {TextoFixo(kFimJsonNaoIdentificado), TextoFixo(kFimJsonValido)};
+static_assert(kFimJsonNaoIdentificado.size() < 64);
+constexpr TextoFixo<32> kFimTexto[2] = {TextoFixo<32>("\tNão identificado.\n"), TextoFixo<32>("\tVálido.\n")};
+constexpr TextoFixo<64> kFimJson[2] = {TextoFixo<64>(kFimJsonNaoIdentificado), TextoFixo<64>(kFimJsonValido)};
+
+// Copies a line of at most kLinhaRapida bytes that lies in an input block
+// (with room after it): the commonest length exactly, any other as the
+// longest; what lies past the line is overwritten after.
+char *CopiaLinha(char *p, std::string_view linha) {
+    if (linha.size() == kDigitosVerificados + 3) std::memcpy(p, linha.data(), kDigitosVerificados + 3);
+    else std::memcpy(p, linha.data(), kLinhaRapida);
+    return p + linha.size();
+}
 
 class Verificador {
 public:
@@ -145,6 +158,17 @@ public:
         while (entrada.Proxima(linha)) {
             numero.Avanca();
             std::string_view inteira = linha.completa;
+            // The commonest line of all: 30 digits, a blank, two digits.
+            if (inteira.size() == kDigitosVerificados + 3 && inteira[kDigitosVerificados] == ' ' &&
+                Digito(inteira[kDigitosVerificados + 1]) && Digito(inteira[kDigitosVerificados + 2])) {
+                if (const auto rapida = VerificacaoRapida(inteira.substr(0, kDigitosVerificados),
+                                                          inteira.substr(kDigitosVerificados + 1))) {
+                    Conta(rapida->valida);
+                    if (json_) RespondeJsonRapido(numero, inteira, rapida->valida);
+                    else RespondeTextoRapido(numero, inteira, rapida->valida);
+                    continue;
+                }
+            }
             while (!inteira.empty() && Branco(inteira.back())) inteira.remove_suffix(1);
             if (inteira.empty()) {
                 ++contagem.vazias;
@@ -158,22 +182,27 @@ public:
     Contagem contagem;
 
 private:
+    static bool Digito(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+    void Conta(bool valida) {
+        contagem.validos += valida;
+        contagem.naoIdentificados += !valida;
+    }
+
     // The common line: 30 ASCII digits first (which the rules' fast path
     // recognises, so they are the 30 characters), and at most 64 printable
     // bytes in all, answered with fixed-size copies. False, with nothing
     // written, for any other line.
     bool RespondeRapido(const NumeroDeLinha &numero, std::string_view linha) {
-        if (linha.size() < kDigitosVerificados || linha.size() > TextoFixo::kCopia) return false;
+        if (linha.size() < kDigitosVerificados || linha.size() > kLinhaRapida) return false;
         const std::string_view resto = linha.substr(kDigitosVerificados);
         // Mostly one blank and the two check digits.
-        const bool umBranco = resto.size() == 3 && resto[0] == ' ' && static_cast<unsigned char>(resto[1] - '0') < 10;
+        const bool umBranco = resto.size() == 3 && resto[0] == ' ' && Digito(resto[1]);
         const std::string_view digito = umBranco ? resto.substr(1) : DepoisDoSeparador(resto);
         const auto rapida = VerificacaoRapida(linha.substr(0, kDigitosVerificados), digito);
         if (!rapida || !(resto.size() - 1 < 7 ? PoucosAsciiImprimiveis(resto) : SoAsciiImprimivel(resto))) return false;
         if (json_ && resto.find_first_of("\"\\") != std::string_view::npos) return false;
         const bool valida = rapida->valida;
-        contagem.validos += valida;
-        contagem.naoIdentificados += !valida;
+        Conta(valida);
         if (json_) RespondeJsonRapido(numero, linha, valida);
         else RespondeTextoRapido(numero, linha, valida);
         return true;
@@ -206,31 +235,29 @@ private:
     // A line of 64 printable ASCII bytes at most with one of the two
     // verdicts: fixed-size copies.
     void RespondeTextoRapido(const NumeroDeLinha &numero, std::string_view texto, bool valida) {
-        char *p = saida_.Reserva(prefixo_.size() + NumeroDeLinha::kMaximo + 2 * TextoFixo::kCopia);
+        char *p = saida_.Reserva(prefixo_.size() + NumeroDeLinha::kMaximo + 1 + kLinhaRapida + 32);
         if (variosArquivos_) {
             std::memcpy(p, prefixo_.data(), prefixo_.size());
             p += prefixo_.size();
         }
         p = numero.Copia(p);
         *p++ = '\t';
-        std::memcpy(p, texto.data(), TextoFixo::kCopia);  // what lies past the text is overwritten
-        p = kFimTexto[valida].Copia(p + texto.size());
+        p = kFimTexto[valida].Copia(CopiaLinha(p, texto));
         saida_.Usa(p);
         saida_.FimDaResposta();
     }
 
     // The same, with no quote or backslash to escape.
     void RespondeJsonRapido(const NumeroDeLinha &numero, std::string_view texto, bool valida) {
-        static constexpr TextoFixo kLinha("{\"linha\":"), kNumero(",\"numero\":\"");
-        char *p = saida_.Reserva(prefixo_.size() + NumeroDeLinha::kMaximo + 4 * TextoFixo::kCopia);
+        static constexpr TextoFixo<16> kLinha("{\"linha\":"), kNumero(",\"numero\":\"");
+        char *p = saida_.Reserva(prefixo_.size() + NumeroDeLinha::kMaximo + 2 * 16 + kLinhaRapida + 64);
         p = numero.Copia(kLinha.Copia(p));
         if (variosArquivos_) {
             std::memcpy(p, prefixo_.data(), prefixo_.size());
             p += prefixo_.size();
         }
         p = kNumero.Copia(p);
-        std::memcpy(p, texto.data(), TextoFixo::kCopia);
-        p = kFimJson[valida].Copia(p + texto.size());
+        p = kFimJson[valida].Copia(CopiaLinha(p, texto));
         saida_.Usa(p);
         saida_.FimDaResposta();
     }

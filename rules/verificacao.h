@@ -4,13 +4,12 @@
 #pragma once
 
 #include "conversao.h"
+#include "oito_bytes.h"
 #include "textos.h"
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -53,17 +52,8 @@ Verificacao VerificaMatriculaGeral(std::string_view matricula, std::string_view 
 
 namespace rapida {
 
-// Eight bytes of text as one word whose lowest byte is the first character,
-// on every byte order.
-inline std::uint64_t Oito(const char *bytes) {
-    std::uint64_t oito;
-    std::memcpy(&oito, bytes, 8);
-    if constexpr (std::endian::native == std::endian::big) oito = __builtin_bswap64(oito);
-    return oito;
-}
-
-constexpr std::uint64_t kAltos = 0x8080808080808080ull;
-constexpr std::uint64_t kZeros = 0x3030303030303030ull;
+using oito::kAltos;
+constexpr std::uint64_t kZeros = oito::EmCadaByte('0');
 
 // The high bit of each byte of x that is no decimal digit: a byte b below
 // 0x80 is a digit when b + 0x46 stays below 0x80 (b is at most '9') and
@@ -83,13 +73,15 @@ constexpr long SomaDosBytes(std::uint64_t x) {
     return static_cast<long>((((x & kPares) + ((x >> 8) & kPares)) * 0x0001000100010001ull) >> 48);
 }
 
-// The sum of the bytes of x, byte j (from the lowest) weighing 7 - j: the
-// top lane of each product gathers the lanes weighed by its multiplier's
-// lanes in reverse.
-constexpr long SomaDecrescente(std::uint64_t x) {
+// The sum of the bytes of x, byte j (from the lowest) weighing 7 - j, plus
+// 8 times the plain sum of the bytes of y (each at most 54): the top lane of
+// each product gathers the lanes weighed by its multiplier's lanes in
+// reverse, and no lane passes 36 × 28 + 8 × 432.
+constexpr long SomaDecrescenteMaisOito(std::uint64_t x, std::uint64_t y) {
     constexpr std::uint64_t kPesosPares = 0x0007000500030001ull;    // bytes 0, 2, 4, 6 weigh 7, 5, 3, 1
     constexpr std::uint64_t kPesosImpares = 0x0006000400020000ull;  // bytes 1, 3, 5, 7 weigh 6, 4, 2, 0
-    return static_cast<long>(((x & kPares) * kPesosPares + ((x >> 8) & kPares) * kPesosImpares) >> 48);
+    return static_cast<long>(((x & kPares) * kPesosPares + ((x >> 8) & kPares) * kPesosImpares +
+                              ((y & kPares) + ((y >> 8) & kPares)) * 0x0008000800080008ull) >> 48);
 }
 
 // The check digit of a weighted sum: r = (10 * sum) mod 11, and 10 gives 1.
@@ -111,7 +103,7 @@ inline std::optional<ResultadoVerificacao> VerificacaoRapida(std::string_view ma
     if (matricula.size() != kDigitosVerificados) return std::nullopt;
     const char *t = matricula.data();
     // Bytes 0-7, 8-15, 16-23, and 22-29 of which the last six are new.
-    const std::uint64_t a = Oito(t), b = Oito(t + 8), c = Oito(t + 16), d = Oito(t + 22);
+    const std::uint64_t a = oito::Le(t), b = oito::Le(t + 8), c = oito::Le(t + 16), d = oito::Le(t + 22);
     if (NaoDigitos(a) | NaoDigitos(b) | NaoDigitos(c) | NaoDigitos(d)) return std::nullopt;
     // The character at place i (from 0) weighs 31 - i: the word starting at
     // place k weighs its byte j (31 - k) - j, that is 7 - j plus 24, 16, 8
@@ -119,7 +111,7 @@ inline std::optional<ResultadoVerificacao> VerificacaoRapida(std::string_view ma
     // of the four words added, plus 8 times the plain sum of 3a + 2b + c.
     const std::uint64_t da = a - kZeros, db = b - kZeros, dc = c - kZeros, dd = (d - kZeros) >> 16;
     const std::uint64_t tres = da + db + dc, quatro = tres + dd;  // bytes at most 27 and 36
-    const long ponderada = SomaDecrescente(quatro) + 8 * SomaDosBytes(tres + (da + db) + da);
+    const long ponderada = SomaDecrescenteMaisOito(quatro, tres + (da + db) + da);
     const long simples = SomaDosBytes(quatro);
     // The second digit weighs the 30 characters one more each and the first digit 2.
     const char primeiro = kDigitoDaSoma[static_cast<std::size_t>(ponderada)];
