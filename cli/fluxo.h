@@ -63,7 +63,7 @@ public:
 
     void Escreve(std::string_view texto) {
         if (texto.size() > kBloco - usados_) EscreveLongo(texto);
-        else {
+        else if (!texto.empty()) {  // an empty view may have no address, which memcpy must not get
             std::memcpy(bloco_.get() + usados_, texto.data(), texto.size());
             usados_ += texto.size();
         }
