@@ -25,7 +25,10 @@ confere_arvore() {  # ROOT WHAT: every ELF executable under ROOT
                    break ;;
             esac
         done < <(printf '%s\n' "$caminhos" | tr ':' '\n')
-    done < <(find "$raiz" -type f -perm -u+x -not -path '*/CMakeFiles/*' -print0)
+    # The Debian package's own build trees (tests/pacote) are the package
+    # test's: it checks the packaged executables, and it may be writing them
+    # while this runs.
+    done < <(find "$raiz" -type f -perm -u+x -not -path '*/CMakeFiles/*' -not -path "$construcao/tests/pacote/*" -print0)
     echo "$o_que: $vistos executables checked"
     [ "$vistos" -gt 0 ] || { echo "FAIL: $o_que: no executable found"; falhas=$((falhas + 1)); }
 }
