@@ -19,7 +19,7 @@ instala_para construcao execucao medidas
 execucoes="${1:-15}"
 [[ "$execucoes" =~ ^[0-9]+$ ]] && [ "$execucoes" -ge 1 ] || falha "usage: scripts/benchmarks.sh [--cli] [runs]"
 medidas="$raiz/build-bench"
-constroi "$medidas" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUILMERA_BENCHMARKS=ON
+constroi bench
 b="$medidas/tests/benchmarks"
 relatorio="$medidas/relatorio"
 mkdir -p "$relatorio"

@@ -7,7 +7,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/prepara.sh"
 instala_para construcao execucao capturas
-constroi "$construcao"
+constroi_janela
 
 destino="$(realpath -m "${1:-$raiz/docs/capturas}")"
 mkdir -p "$destino"

@@ -9,5 +9,5 @@ instala_para construcao execucao testes verificacoes
 
 segundos="${1:-600}"
 [[ "$segundos" =~ ^[0-9]+$ ]] || falha "usage: scripts/fuzz.sh [seconds per target]"
-constroi_verificacoes -DQUILMERA_FUZZ_SECONDS="$segundos"
-ctest --test-dir "$verificacoes" -R '^fuzz_' --output-on-failure --parallel "$(nproc)" --timeout $((segundos + 120))
+constroi checks -DQUILMERA_FUZZ_SECONDS="$segundos"
+testa checks -L '^fuzz$' --timeout $((segundos + 120))

@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # What the other scripts share: the packages each purpose needs on Debian 12
-# and how to install the missing ones, how to build a tree, and a virtual
-# display. Sourcing it only defines these; each script asks for what it needs.
+# and how to install the missing ones, how to build and test one of
+# CMakePresets.json's builds, and a virtual display. Sourcing it only defines
+# these; each script asks for what it needs.
 set -euo pipefail
 
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 construcao="$raiz/build"
-verificacoes="$raiz/build-checks"
-s390x="$raiz/build-s390x"
 
 falha() {
     echo "quilmera: $*" >&2
@@ -60,35 +59,33 @@ instala_para() {
         falha "apt-get install ${faltam[*]} failed"
 }
 
-# Configures and builds a tree: constroi FOLDER [CMAKE OPTIONS…]
+# Configures one of CMakePresets.json's builds and builds it whole, or only
+# the targets given: constroi PRESET [-DNAME=VALUE…] [TARGET…]
 constroi() {
-    local pasta="$1"
+    local preset="$1" argumento opcoes=() alvos=()
     shift
-    cmake -S "$raiz" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null ||
-        falha "configuring $pasta with CMake failed"
+    for argumento in "$@"; do
+        if [[ "$argumento" == -D* ]]; then opcoes+=("$argumento"); else alvos+=(--target "$argumento"); fi
+    done
+    (cd "$raiz" && cmake --preset "$preset" "${opcoes[@]}" >/dev/null) ||
+        falha "configuring the build $preset with CMake failed"
     # The build's progress goes to standard error, so that a command's own
     # output (the benchmark table) stays clean.
-    cmake --build "$pasta" --parallel >&2 || falha "building $pasta failed"
+    (cd "$raiz" && cmake --build --preset "$preset" "${alvos[@]}" >&2) || falha "building $preset failed"
 }
 
-# The checking build: every test under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the libFuzzer targets. Five seconds a fuzz
-# target unless the caller asks for more (the value would otherwise stay in
-# the build's cache from the last long run).
-constroi_verificacoes() {
-    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
-    export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-    constroi "$verificacoes" -DCMAKE_CXX_COMPILER=clang++ -DQUILMERA_SANITIZERS=ON -DQUILMERA_FUZZ=ON \
-        -DQUILMERA_FUZZ_SECONDS=5 "$@"
+# The window alone, in the everyday build's folder, without the tests (and
+# so without GoogleTest). The test command configures the same folder with
+# them again.
+constroi_janela() {
+    constroi dev -DBUILD_TESTING=OFF Quilmera
 }
 
-# The build for s390x, a big-endian machine: the rules, the settings reader,
-# quilmera-cli and their tests, with Debian's cross compiler and GoogleTest
-# built from its source; the tests run under qemu-user. No window: Debian has
-# no Qt to link for s390x here.
-constroi_s390x() {
-    constroi "$s390x" -DCMAKE_TOOLCHAIN_FILE="$raiz/cmake/s390x.cmake" -DQUILMERA_JANELA=OFF \
-        -DQUILMERA_GTEST_FONTE=/usr/src/googletest "$@"
+# Runs the tests of a test preset: testa PRESET [CTEST OPTIONS…]
+testa() {
+    local preset="$1"
+    shift
+    (cd "$raiz" && ctest --preset "$preset" --parallel "$(nproc)" "$@")
 }
 
 # Whether qemu-user runs s390x programs here (some sandboxes forbid what it needs).

@@ -54,10 +54,12 @@ struct Execucao {
 
 class CliTest : public testing::Test {
 protected:
+    // A folder of its own in the temporary folder (TMPDIR), whatever the
+    // test's name holds (a parameterised name has a "/").
     void SetUp() override {
-        pasta_ = fs::temp_directory_path() / ("quilmera-cli-" + std::to_string(::getpid()) + "-" +
-                                              testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(pasta_);
+        std::string modelo = (fs::temp_directory_path() / "quilmera-cli-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(modelo.data()), nullptr);
+        pasta_ = modelo;
     }
     void TearDown() override { fs::remove_all(pasta_); }
 

@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Caminhos, CaminhoDasConfiguracoesTest,
 class LeConfiguracaoTest : public testing::Test {
 protected:
     void SetUp() override {
-        char modelo[] = "/tmp/quilmera-config-XXXXXX";
-        ASSERT_NE(mkdtemp(modelo), nullptr);
+        std::string modelo = (std::filesystem::temp_directory_path() / "quilmera-config-XXXXXX").string();
+        ASSERT_NE(mkdtemp(modelo.data()), nullptr);
         pasta = modelo;
     }
     void TearDown() override { std::filesystem::remove_all(pasta); }

@@ -42,10 +42,17 @@ capturas_no_repositorio() {
     [ -n "$imagens" ] || return 1
     for imagem in $imagens; do [ -s "$raiz/$imagem" ] || return 1; done
 }
-pagina_de_manual() {  # PAGE TITLE: man reads the installed page and shows its title
-    LC_ALL=C.UTF-8 man -l "$arvore/usr/share/man/man1/$1.1.gz" 2>&1 >/dev/null | grep -q . && return 1
-    LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$arvore/usr/share/man/man1/$1.1.gz" 2>/dev/null | grep -q "^NOME" &&
-        LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$arvore/usr/share/man/man1/$1.1.gz" 2>/dev/null | grep -qF "$2"
+# PAGE TITLE: man reads the installed page without a warning and shows its
+# title, in a UTF-8 locale and in the C locale (ASCII), whatever the caller's.
+pagina_de_manual() {
+    local pagina="$arvore/usr/share/man/man1/$1.1.gz" titulo="$2" local_
+    for local_ in C.UTF-8 C; do
+        LC_ALL=$local_ man -l "$pagina" 2>&1 >/dev/null | grep . && return 1
+        LC_ALL=$local_ MANWIDTH=200 man -l "$pagina" 2>/dev/null | grep -q "^NOME" || return 1
+        # ASCII has no accents: the C locale's title is the UTF-8 one without them.
+        [ "$local_" = C ] && titulo=$(LC_ALL=C.UTF-8 iconv -f UTF-8 -t ASCII//TRANSLIT <<<"$2")
+        LC_ALL=$local_ MANWIDTH=200 man -l "$pagina" 2>/dev/null | grep -qF "$titulo" || return 1
+    done
 }
 lintian_limpo() {
     local relatorio="$pasta/lintian.txt"
