@@ -10,6 +10,11 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/prepara.sh"
 pasta="$1"
 falhas=0
+# What the tools write to the temporary folder (lintian leaves files there)
+# stays in the test's own folder.
+export TMPDIR="$pasta/tmp"
+rm -rf "$TMPDIR"
+mkdir -p "$TMPDIR"
 # confere DESCRIPTION COMMAND…: runs the check and counts it when it fails.
 confere() {
     local descricao="$1"
