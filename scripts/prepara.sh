@@ -39,10 +39,11 @@ como_root() {
     fi
 }
 
-# Installs the packages of the purposes named that are not installed yet,
-# saying which before it does: instala_para PURPOSE…
-instala_para() {
-    local proposito pacote faltam=()
+# Puts the packages of the purposes named that are not installed yet in the
+# array faltam (the caller's, when it declares one): faltam_para PURPOSE…
+faltam_para() {
+    local proposito pacote
+    faltam=()
     for proposito in "$@"; do
         [ -n "${pacotes_para[$proposito]+sim}" ] || falha "no such purpose: $proposito"
         for pacote in ${pacotes_para[$proposito]}; do
@@ -50,6 +51,13 @@ instala_para() {
                 [[ " ${faltam[*]} " == *" $pacote "* ]] || faltam+=("$pacote")
         done
     done
+}
+
+# Installs the packages of the purposes named that are not installed yet,
+# saying which before it does: instala_para PURPOSE…
+instala_para() {
+    local faltam
+    faltam_para "$@"
     ((${#faltam[@]})) || return 0
     command -v apt-get >/dev/null || falha "apt-get not found: this set-up is for Debian 12"
     echo "quilmera: installing for $*: ${faltam[*]}" >&2
@@ -74,11 +82,16 @@ constroi() {
     (cd "$raiz" && cmake --build --preset "$preset" "${alvos[@]}" >&2) || falha "building $preset failed"
 }
 
-# The window alone, in the everyday build's folder, without the tests (and
-# so without GoogleTest). The test command configures the same folder with
-# them again.
+# The window alone, in the everyday build's folder. Where the tests' packages
+# are missing (a machine that has only run the window), the folder is
+# configured without the tests, which need GoogleTest; the test command
+# configures it with them again. Elsewhere they stay on, so that the
+# everyday loop in the same folder keeps its tests.
 constroi_janela() {
-    constroi dev -DBUILD_TESTING=OFF Quilmera
+    local testes=ON faltam
+    faltam_para testes
+    ((${#faltam[@]} == 0)) || testes=OFF
+    constroi dev -DBUILD_TESTING="$testes" Quilmera
 }
 
 # Runs the tests of a test preset: testa PRESET [CTEST OPTIONS…]
