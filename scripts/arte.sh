@@ -18,3 +18,5 @@ mkdir -p "$recursos/icones"
 for tamanho in $(<"$recursos/icones/tamanhos"); do
     rsvg-convert -w "$tamanho" -h "$tamanho" "$arte/icone.svg" -o "$recursos/icones/quilmera-$tamanho.png"
 done
+# Windows' icon: every size up to 256, the largest an .ico holds.
+convert "$recursos"/icones/quilmera-{16,22,24,32,48,64,128,256}.png "$recursos/windows/quilmera.ico"

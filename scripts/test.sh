@@ -5,7 +5,8 @@
 # build's (sanitizers, and a short run of each fuzz target), then the rules',
 # the settings reader's and quilmera-cli's tests built for s390x, a
 # big-endian machine, under qemu-user (no window: Debian has no Qt to link
-# for s390x here). The window tests run on Qt's offscreen platform: no
+# for s390x here), and last the Windows build (scripts/windows.sh) with its
+# tests under wine. The window tests run on Qt's offscreen platform: no
 # display is needed. For the everyday loop, CMakePresets.json's presets run
 # a part of them (see the README).
 set -euo pipefail
@@ -27,3 +28,7 @@ if qemu_s390x_funciona; then
 else
     echo "quilmera: s390x build skipped: qemu-s390x cannot run programs on this machine"
 fi
+
+echo "quilmera: the Windows build (mingw-w64, Qt cross-built from Debian's source) and its tests under wine"
+QUILMERA_LINUX_BUILD="$construcao" "$raiz/scripts/windows.sh"
+ctest --test-dir "$raiz/build-windows" --output-on-failure --parallel "$(nproc)"

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMetaEnum>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -109,6 +110,22 @@ QStringList DeObjetos(const QList<EventoAcessivel> &eventos, const QStringList &
 
 // What the window does before and during a step of the result rows.
 enum class Passo { ValidoVerificado, NaoIdentificadoVerificado, ParaGeracao, Gerado, Limpo, ParaValidacao };
+
+// Reads every text a screen reader gets from a message box as it shows.
+class LeAoMostrar : public QObject {
+public:
+    explicit LeAoMostrar(QStringList &lidos) : lidos_(lidos) {}
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override {
+        if (evento->type() == QEvent::Show)
+            if (auto *caixa = qobject_cast<QMessageBox *>(objeto)) Textos(QAccessible::queryAccessibleInterface(caixa), lidos_);
+        return false;
+    }
+
+private:
+    QStringList &lidos_;
+};
 
 }  // namespace
 
@@ -467,12 +484,13 @@ private slots:
         Clica(t->Botao("Button1"));
         QCOMPARE(Nome("Label9"), kNumeroDoExemplo);
 
+        // What a screen reader gets from the box, read as the box shows: before
+        // the box reader closes it, whichever timer the platform runs first.
         QStringList lidos;
-        QTimer::singleShot(0, [&] {
-            QTRY_VERIFY(QApplication::activeModalWidget());
-            Textos(QAccessible::queryAccessibleInterface(QApplication::activeModalWidget()), lidos);
-        });
+        LeAoMostrar leitorAcessivel(lidos);
+        qApp->installEventFilter(&leitorAcessivel);
         const QList<CaixaLida> caixas = leitor.Durante([&] { Clica(t->Botao("Button2")); });
+        qApp->removeEventFilter(&leitorAcessivel);
         QCOMPARE(caixas.size(), 1);
         QVERIFY2(lidos.contains(caixas[0].texto), qPrintable(lidos.join(" | ")));
     }

@@ -10,6 +10,9 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace quilmera {
 namespace {
@@ -121,9 +124,18 @@ INSTANTIATE_TEST_SUITE_P(Caminhos, CaminhoDasConfiguracoesTest,
 class LeConfiguracaoTest : public testing::Test {
 protected:
     void SetUp() override {
+#ifdef _WIN32
+        // Windows has no mkdtemp: a name of the process and the test's own.
+        pasta = std::filesystem::temp_directory_path() /
+                ("quilmera-config-" + std::to_string(GetCurrentProcessId()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(pasta);
+        ASSERT_TRUE(std::filesystem::create_directory(pasta));
+#else
         std::string modelo = (std::filesystem::temp_directory_path() / "quilmera-config-XXXXXX").string();
         ASSERT_NE(mkdtemp(modelo.data()), nullptr);
         pasta = modelo;
+#endif
     }
     void TearDown() override { std::filesystem::remove_all(pasta); }
     std::filesystem::path pasta;
@@ -143,9 +155,20 @@ TEST_F(LeConfiguracaoTest, MissingFileDirectoryAndFifoGiveNothing) {
     EXPECT_EQ(LeConfiguracoes(pasta / "nenhum.ini").ano, std::nullopt);
     std::filesystem::create_directory(pasta / "pasta.ini");
     EXPECT_EQ(LeConfiguracoes(pasta / "pasta.ini").ano, std::nullopt);
+#ifndef _WIN32
     ASSERT_EQ(mkfifo((pasta / "fila.ini").c_str(), 0600), 0);
     // Opening a FIFO with no writer would block: it must not be opened at all.
     EXPECT_EQ(LeConfiguracoes(pasta / "fila.ini").ano, std::nullopt);
+#endif
+}
+
+// A registry office's folder may be named in any language: on Windows the
+// name is not the ANSI code page's.
+TEST_F(LeConfiguracaoTest, ReadsAFileInAFolderNamedInAnyScript) {
+    const std::filesystem::path folder = pasta / std::filesystem::path(u8"Cartório Ω");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    std::ofstream(folder / "Quilmera.ini", std::ios::binary) << "[ano_corrente]\r\nano=2026\r\n";
+    EXPECT_EQ(LeConfiguracoes(CaminhoDasConfiguracoes(folder / "Quilmera.exe")).ano, "2026");
 }
 
 TEST_F(LeConfiguracaoTest, ReadsARegularFileAndLeavesItAsItWas) {

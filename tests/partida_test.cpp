@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
@@ -61,7 +62,14 @@ private:
     static Geometria AbreEm(const QString &configuracao, const QString &escala) {
         QProcess processo;
         QProcessEnvironment variaveis = QProcessEnvironment::systemEnvironment();
+#ifdef Q_OS_WIN
+        // Qt splits the platform's options at colons: the file named from its
+        // own folder, without "C:".
+        variaveis.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + QFileInfo(configuracao).fileName());
+        processo.setWorkingDirectory(QFileInfo(configuracao).path());
+#else
         variaveis.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + configuracao);
+#endif
         variaveis.insert("QT_SCALE_FACTOR", escala);
         variaveis.insert("QUILMERA_MOSTRA_GEOMETRIA", "1");
         processo.setProcessEnvironment(variaveis);
@@ -94,6 +102,12 @@ private slots:
         QTest::addColumn<QString>("tela");
         QTest::addColumn<QString>("wayland");
         QTest::addColumn<QStringList>("diz");  // what was tried and what failed, in the line
+#ifdef Q_OS_WIN
+        // Windows always has its desktop: what can fail is a platform asked
+        // for that the program lacks.
+        QTest::newRow("platform the program lacks") << "xcb" << QString() << QString()
+                                                    << QStringList{"(QT_QPA_PLATFORM=xcb, ", "falta o plugin de plataforma"};
+#else
         QTest::newRow("no DISPLAY") << QString() << QString() << QString()
                                     << QStringList{"(QT_QPA_PLATFORM=padrão, DISPLAY=vazio, WAYLAND_DISPLAY=vazio): ",
                                                    "xcb: could not connect to display"};
@@ -107,6 +121,7 @@ private slots:
                                       << QStringList{"WAYLAND_DISPLAY=wayland-quilmera-nenhum): wayland",
                                                      temWayland ? "wayland: " : "wayland: falta o plugin de plataforma do Qt (pacote qt6-wayland)",
                                                      "xcb: could not connect to display"};
+#endif
     }
     void withoutADisplayItSaysSoInOneLine() {
         QFETCH(QString, plataforma);

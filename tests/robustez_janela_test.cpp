@@ -114,19 +114,25 @@ private slots:
     void settingsPathTakenByWhatIsNoFile_data() {
         QTest::addColumn<QString>("tipo");
         QTest::newRow("directory") << "directory";
+#ifndef Q_OS_WIN  // Windows has no FIFOs in folders, no unreadable mode bits, no symbolic links for all
         QTest::newRow("FIFO") << "fifo";
         QTest::newRow("unreadable file") << "unreadable";
         QTest::newRow("dangling link") << "link";
+#endif
     }
     // A reader that opened the FIFO would wait for a writer forever; the test's
     // time limit in ctest then fails it. No wall-clock check here: machines differ.
     void settingsPathTakenByWhatIsNoFile() {
         QFETCH(QString, tipo);
+#ifndef Q_OS_WIN
         if (tipo == "unreadable" && geteuid() == 0) QSKIP("root reads every file");
+#endif
         t = std::make_unique<JanelaDeTeste>([&](const QString &caminho) {
             const QByteArray local = QFile::encodeName(caminho);
             if (tipo == "directory") QVERIFY(QDir().mkdir(caminho));
+#ifndef Q_OS_WIN
             if (tipo == "fifo") QCOMPARE(mkfifo(local.constData(), 0600), 0);
+#endif
             if (tipo == "link") QVERIFY(QFile::link(caminho + ".nenhum", caminho));
             if (tipo == "unreadable") {
                 QFile arquivo(caminho);

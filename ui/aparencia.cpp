@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "aparencia.h"
 
+#include "plataforma.h"
+
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +17,7 @@ namespace {
 QFont FonteDoDesenho(QFont fonte) {
     if (fonte.pointSizeF() > 0) fonte.setPixelSize(qRound(fonte.pointSizeF() * 96 / 72));
     fonte.setLetterSpacing(QFont::PercentageSpacing, fonte.family() == QLatin1String("MS Sans Serif") ? 95 : 100);
-    return fonte;
+    return FonteNaPlataforma(fonte);
 }
 
 // The design's fields have a flat one-pixel frame. Qt's style sheets take

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "partida.h"
 
+#include "plataforma.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFont>
@@ -27,6 +29,7 @@ namespace {
 // the locale, and so are the texts Qt draws in it (a field's context menu):
 // Debian's qt6-translations-l10n has them.
 void PreparaAplicacao() {
+    RegistraFontes();
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     auto *traducao = new QTranslator(QCoreApplication::instance());
@@ -87,19 +90,25 @@ QByteArray OQueFoiTentado(const QList<MensagemRetida> &mensagens) {
     return partes.join(QStringLiteral("; ")).toUtf8();
 }
 
+// Says that no window can be opened, with what was tried, and ends the
+// process: one line on standard error and, on Windows without one, a box.
+[[noreturn]] void SemTela(const QByteArray &tentado) {
+    const QByteArray motivo = "não foi possível abrir uma tela para a janela (QT_QPA_PLATFORM=" +
+                              OuVazio("QT_QPA_PLATFORM", "padrão") + ", DISPLAY=" + OuVazio("DISPLAY") +
+                              ", WAYLAND_DISPLAY=" + OuVazio("WAYLAND_DISPLAY") + ")" +
+                              (tentado.isEmpty() ? QByteArray() : ": " + tentado);
+    std::fprintf(stderr, "%s: %s\n", nomeDoPrograma, motivo.constData());
+    std::fflush(stderr);
+    MostraSemConsole(nomeDoPrograma, motivo);
+    std::_Exit(1);
+}
+
 void RetemMensagem(QtMsgType tipo, const QMessageLogContext &contexto, const QString &mensagem) {
     if (tipo != QtFatalMsg) {
         esperando->append({tipo, QByteArray(contexto.category), mensagem});
         return;
     }
-    const QByteArray tentado = OQueFoiTentado(*esperando);
-    std::fprintf(stderr,
-                 "%s: não foi possível abrir uma tela para a janela (QT_QPA_PLATFORM=%s, DISPLAY=%s, "
-                 "WAYLAND_DISPLAY=%s)%s%s\n",
-                 nomeDoPrograma, OuVazio("QT_QPA_PLATFORM", "padrão").constData(), OuVazio("DISPLAY").constData(),
-                 OuVazio("WAYLAND_DISPLAY").constData(), tentado.isEmpty() ? "" : ": ", tentado.constData());
-    std::fflush(stderr);
-    std::_Exit(1);
+    SemTela(OQueFoiTentado(*esperando));
 }
 
 }  // namespace
@@ -121,8 +130,8 @@ std::filesystem::path CaminhoDoExecutavel() {
 
 Partida::Partida(int argc, char *argv[]) {
     argv_[0] = argc > 0 && argv[0] ? argv[0] : kNomePadrao;
-    const char *barra = std::strrchr(argv_[0], '/');
-    nomeDoPrograma = barra ? barra + 1 : argv_[0];
+    nomeDoPrograma = NomeDoPrograma(argv_[0]);
+    if (!PreparaPlataforma()) SemTela("falta o plugin de plataforma do Qt");
     QList<MensagemRetida> mensagens;
     esperando = &mensagens;
     anterior = qInstallMessageHandler(RetemMensagem);

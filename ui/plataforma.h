@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// What differs between the systems the program runs on: where the stand-ins
+// for the design's fonts come from, how text is drawn, and how a start that
+// fails is told to the user.
+#pragma once
+
+#include <QByteArray>
+#include <QFont>
+#include <QString>
+
+// Before the application exists. On Windows the text is drawn with Qt's
+// FreeType engine, as on Linux, unless QT_QPA_PLATFORM says otherwise; false
+// when the platform asked for is not compiled into the program (Qt would
+// then show a box of its own, in English).
+bool PreparaPlataforma();
+
+// With the application, before the first window: on Windows the stand-in
+// fonts compiled into the program are registered with it (Windows has none
+// of its own, and its "MS Sans Serif" is a bitmap font that cuts the
+// captions), and the application's font is Debian's default.
+void RegistraFontes();
+
+// A font of the design as this system draws it: where the program carries
+// the stand-ins (Windows), naming its stand-in, hinted as Debian hints it
+// (vertically only); elsewhere unchanged, Qt's substitution table finding
+// the stand-in.
+QFont FonteNaPlataforma(QFont fonte);
+
+// The program's name in its path as the command line gives it: after the
+// last "/", and on Windows after the last "\" too and without ".exe".
+const char *NomeDoPrograma(const char *caminho);
+
+// When no window can be opened, after its one line on standard error: on
+// Windows when there is no standard error to read (a program started from
+// the desktop), the same in a box of the program's own, in Portuguese.
+void MostraSemConsole(const char *nomeDoPrograma, const QByteArray &motivo);
