@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Quilmera for Windows, built with mingw-w64 against a static Qt
-# (scripts/windows.sh builds one): one Quilmera.exe and one quilmera-cli.exe
-# that need no DLL but Windows' own.
+# (scripts/windows.sh builds one): one Quilmera.exe that needs no DLL but
+# Windows' own. quilmera-cli is not built for Windows yet (see CMakeLists.txt).
 
 # The C and C++ runtimes and winpthread linked in, as Qt itself is, into
 # every executable, the tests' too: none needs a DLL of mingw-w64.
@@ -24,9 +24,6 @@ function(quilmera_recursos_windows alvo descricao icone)
   configure_file(${PROJECT_SOURCE_DIR}/resources/windows/quilmera.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${alvo}.rc @ONLY)
   target_sources(${alvo} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${alvo}.rc)
 endfunction()
-quilmera_recursos_windows(quilmera-cli "Quilmera: matrículas em lote na linha de comando" OFF)
-# Both programs at the top of the build, where scripts/windows.sh takes them from.
-set_target_properties(quilmera-cli PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 if(TARGET quilmera_ui)
   # The stand-ins for the design's fonts, from Debian's fonts-liberation and
@@ -63,16 +60,15 @@ if(TARGET quilmera_ui)
   file(COPY ${QUILMERA_TRADUCOES_QT}/qtbase_pt_BR.qm DESTINATION ${CMAKE_BINARY_DIR}/translations)
 
   quilmera_recursos_windows(Quilmera "Quilmera: matrículas com dígitos verificadores" ON)
-  # A window program (no console opens with it); quilmera-cli is a console one.
+  # A window program: no console opens with it.
   set_target_properties(Quilmera PROPERTIES WIN32_EXECUTABLE ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 endif()
 
 # Tests of what is shipped, under wine, beside a Linux build of the same tree
 # (QUILMERA_LINUX_BUILD, its folder): the installer, installed, upgraded and
-# removed in a fresh wine prefix; quilmera-cli.exe's answers against the
-# Linux quilmera-cli's; the real window's screenshots against the Linux
-# window's, on a virtual display with a window manager. scripts/windows.sh
-# makes the installer and the installed folder they take.
+# removed in a fresh wine prefix; the real window's screenshots against the
+# Linux window's, on a virtual display with a window manager.
+# scripts/windows.sh makes the installer and the installed folder they take.
 set(QUILMERA_LINUX_BUILD "" CACHE PATH "A Linux build of this tree, for the tests that compare with it")
 if(BUILD_TESTING AND TARGET quilmera_ui)
   set(quilmera_testes_windows ${PROJECT_SOURCE_DIR}/tests/windows)
@@ -83,13 +79,10 @@ if(BUILD_TESTING AND TARGET quilmera_ui)
                    ${CMAKE_BINARY_DIR}/testes/instalador)
   set_tests_properties(windows_installer PROPERTIES TIMEOUT 600)
   if(QUILMERA_LINUX_BUILD)
-    add_test(NAME windows_cli_as_on_linux
-             COMMAND ${quilmera_testes_windows}/cli_wine_test.sh ${QUILMERA_LINUX_BUILD}/cli/quilmera-cli
-                     ${quilmera_pacote}/quilmera-cli.exe ${CMAKE_BINARY_DIR}/testes/cli)
     add_test(NAME windows_window_as_on_linux
              COMMAND ${quilmera_testes_windows}/janela_wine_test.sh ${QUILMERA_LINUX_BUILD}/ui/Quilmera
                      ${quilmera_pacote} ${CMAKE_BINARY_DIR}/testes/janela)
-    set_tests_properties(windows_cli_as_on_linux windows_window_as_on_linux PROPERTIES TIMEOUT 600)
+    set_tests_properties(windows_window_as_on_linux PROPERTIES TIMEOUT 600)
     # Driven with real X keys at a human pace: alone, so that a busy machine
     # does not outrun it.
     set_tests_properties(windows_window_as_on_linux PROPERTIES RUN_SERIAL TRUE)

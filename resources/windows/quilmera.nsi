@@ -3,8 +3,8 @@
 ; scripts/windows.sh with Debian's NSIS:
 ;   makensis -DVERSAO=1.0.0 -DORIGEM=folder -DICONE=quilmera.ico -DTAMANHO_KB=n \
 ;            -DSAIDA=Quilmera-1.0.0-setup.exe quilmera.nsi
-; ORIGEM holds what is installed: Quilmera.exe, quilmera-cli.exe,
-; Quilmera.ini, translations\ and licencas\.
+; ORIGEM holds what is installed: Quilmera.exe, Quilmera.ini,
+; translations\ and licencas\.
 ;
 ; Per machine: C:\Program Files\Quilmera, a Start-menu shortcut for all
 ; users, an entry in "Aplicativos e recursos" (Add/Remove Programs) and an
@@ -76,7 +76,6 @@ FunctionEnd
 Section "Quilmera"
     SetOutPath "$INSTDIR"
     File "${ORIGEM}\Quilmera.exe"
-    File "${ORIGEM}\quilmera-cli.exe"
     ; The settings file: only when there is none (an edited one stays).
     ${IfNot} ${FileExists} "$INSTDIR\Quilmera.ini"
         File "${ORIGEM}\Quilmera.ini"
@@ -105,7 +104,6 @@ SectionEnd
 Section "Uninstall"
     Delete "$SMPROGRAMS\${NOME}.lnk"
     Delete "$INSTDIR\Quilmera.exe"
-    Delete "$INSTDIR\quilmera-cli.exe"
     Delete "$INSTDIR\Quilmera.ini"
     Delete "$INSTDIR\translations\*.qm"
     RMDir "$INSTDIR\translations"

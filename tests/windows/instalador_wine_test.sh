@@ -3,7 +3,7 @@
 # The installer in a fresh wine prefix, silently, as an administrator would
 # deploy it: installed per machine (files, Start-menu shortcut for all users,
 # Add/Remove Programs entry), the settings file shipped with its key
-# commented out, the installed programs run, the settings file edited and
+# commented out, the installed program run, the settings file edited and
 # kept by a second installation over the first, then everything removed by
 # the uninstaller.
 #   instalador_wine_test.sh Quilmera-VERSION-setup.exe VERSION OUTPUT_FOLDER
@@ -26,7 +26,7 @@ valor() { vinho reg query "$chave" /v "$1" 2>/dev/null | tr -d '\r' | awk -v n="
 
 # The installer ends when it has installed: wine returns its status.
 vinho "$instalador" /S || falha "the silent installation failed"
-for arquivo in Quilmera.exe quilmera-cli.exe Quilmera.ini Desinstalar.exe translations/qtbase_pt_BR.qm licencas/LICENSE.txt; do
+for arquivo in Quilmera.exe Quilmera.ini Desinstalar.exe translations/qtbase_pt_BR.qm licencas/LICENSE.txt; do
     [ -f "$pasta/$arquivo" ] || falha "not installed: C:\\Program Files\\Quilmera\\$arquivo"
 done
 [ -f "$atalho" ] || falha "no Start-menu shortcut for all users"
@@ -37,9 +37,7 @@ done
 [[ "$(valor UninstallString)" == *'\Desinstalar.exe"' ]] || falha "Add/Remove Programs: UninstallString is '$(valor UninstallString)'"
 grep -q '^;ano=' "$pasta/Quilmera.ini" || falha "the settings file is not shipped with its key commented out"
 
-# The installed programs run: quilmera-cli answers, the window opens.
-[ "$(vinho "$pasta/quilmera-cli.exe" digitos 12345601552010100010010000001 | tr -d '\r')" = 79 ] ||
-    falha "the installed quilmera-cli gave a wrong answer"
+# The installed program runs: the window opens.
 QT_QPA_PLATFORM=offscreen vinho "$pasta/Quilmera.exe" >"$saida/janela.log" 2>&1 &
 programa=$!
 sleep 8
