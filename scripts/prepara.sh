@@ -35,7 +35,8 @@ como_root() {
     if [ "$(id -u)" -eq 0 ]; then
         "$@"
     elif command -v sudo >/dev/null; then
-        sudo "$@"
+        # sudo resets the environment: apt-get's front end is passed on by name.
+        if [ -n "${DEBIAN_FRONTEND:-}" ]; then sudo DEBIAN_FRONTEND="$DEBIAN_FRONTEND" "$@"; else sudo "$@"; fi
     else
         falha "missing packages: run as root, or install sudo"
     fi
