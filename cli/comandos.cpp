@@ -8,6 +8,7 @@
 #include "geracao.h"
 #include "nomes.h"
 #include "partes.h"
+#include "sistema.h"
 #include "textos.h"
 #include "utf8.h"
 #include "verificacao.h"
@@ -16,9 +17,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fcntl.h>
 #include <functional>
-#include <unistd.h>
 
 namespace quilmera {
 
@@ -41,7 +40,7 @@ bool LeCada(const std::vector<std::string> &arquivos, Saida &saida,
     bool todos = true;
     for (const std::string &nome : arquivos.empty() ? kSoAEntrada : arquivos) {
         const Origem origem{nome, nome == "-"};
-        const int descritor = origem.padrao ? STDIN_FILENO : ::open(nome.c_str(), O_RDONLY | O_CLOEXEC);
+        const int descritor = origem.padrao ? kDescritorDaEntrada : AbreParaLer(nome);
         if (descritor < 0) {
             Erro("não foi possível ler " + origem.Mostrado() + ": " + TextoDoErro(errno));
             todos = false;
@@ -55,7 +54,7 @@ bool LeCada(const std::vector<std::string> &arquivos, Saida &saida,
                 todos = false;
             }
         }
-        if (!origem.padrao) ::close(descritor);
+        if (!origem.padrao) FechaDescritor(descritor);
     }
     return todos;
 }

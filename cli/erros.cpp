@@ -14,9 +14,13 @@ std::string TextoDoErro(int erro) {
     case EISDIR: return "é uma pasta";
     case ENOTDIR: return "um dos nomes do caminho não é uma pasta";
     case ENAMETOOLONG: return "nome longo demais";
+#ifdef ELOOP
     case ELOOP: return "links simbólicos demais";
+#endif
     case ENOSPC: return "não há espaço no dispositivo";
+#ifdef EDQUOT
     case EDQUOT: return "cota de disco excedida";
+#endif
     case EFBIG: return "arquivo grande demais";
     case EPIPE: return "o leitor fechou a saída";
     case EBADF: return "descritor de arquivo fechado ou inválido";
@@ -28,7 +32,9 @@ std::string TextoDoErro(int erro) {
     case EROFS: return "sistema de arquivos somente para leitura";
     case EAGAIN: return "a leitura esperaria, e o descritor não espera";
     case EINVAL: return "argumento inválido para o descritor";
+#ifdef ETXTBSY
     case ETXTBSY: return "arquivo ocupado";
+#endif
     default: return "erro do sistema número " + std::to_string(erro);
     }
 }

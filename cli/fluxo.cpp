@@ -2,6 +2,7 @@
 #include "fluxo.h"
 
 #include "erros.h"
+#include "sistema.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -10,9 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 
 namespace quilmera {
@@ -71,7 +69,7 @@ bool SemEscapeJson(std::string_view texto) {
     return fora == 0;
 }
 
-void Libera(void *p) { std::free(p); }
+void Libera(void *p) { LiberaAlinhada(p); }
 
 }  // namespace
 
@@ -108,7 +106,7 @@ std::size_t InicioVisivel(std::string_view texto) {
 
 // ---- Output ----
 
-Saida::Saida() : bloco_(new char[kBloco + kFolga]), porLinha_(::isatty(STDOUT_FILENO) == 1) {}
+Saida::Saida() : bloco_(new char[kBloco + kFolga]), porLinha_(Terminal(kDescritorDaSaida)) {}
 
 void Saida::EscreveLongo(std::string_view texto) {
     while (!texto.empty()) {
@@ -123,7 +121,7 @@ void Saida::EscreveLongo(std::string_view texto) {
 void Saida::Esvazia() {
     std::size_t escritos = 0;
     while (escritos < usados_) {
-        const ssize_t n = ::write(STDOUT_FILENO, bloco_.get() + escritos, usados_ - escritos);
+        const long n = EscreveNoDescritor(kDescritorDaSaida, bloco_.get() + escritos, usados_ - escritos);
         if (n >= 0) {
             escritos += static_cast<std::size_t>(n);
             continue;
@@ -131,7 +129,7 @@ void Saida::Esvazia() {
         if (errno == EINTR) continue;
         // The reader is gone (SIGPIPE ignored): nothing to tell it.
         if (errno != EPIPE) Erro("não foi possível escrever a saída: " + TextoDoErro(errno));
-        std::_Exit(2);
+        TerminaJa(2);
     }
     usados_ = 0;
 }
@@ -139,9 +137,9 @@ void Saida::Esvazia() {
 void Saida::Termina() {
     Esvazia();
     // A file system may report a failed write only when the file is closed.
-    if (::close(STDOUT_FILENO) != 0 && errno != EBADF && errno != EINTR) {
+    if (FechaDescritor(kDescritorDaSaida) != 0 && errno != EBADF && errno != EINTR) {
         Erro("não foi possível escrever a saída: " + TextoDoErro(errno));
-        std::_Exit(2);
+        TerminaJa(2);
     }
 }
 
@@ -149,11 +147,10 @@ void Saida::Termina() {
 
 Entrada::Entrada(int descritor, Saida *antesDeEsperar)
     : descritor_(descritor), antesDeEsperar_(antesDeEsperar),
-      bloco_(static_cast<char *>(std::aligned_alloc(kPagina, kBloco + kPagina)), Libera),
+      bloco_(static_cast<char *>(ReservaAlinhada(kPagina, kBloco + kPagina)), Libera),
       longa_(new char[kMaiorLinhaGuardada + kResumo + kFolgaDaEntrada]) {
     if (!bloco_) throw std::bad_alloc();
-    struct stat estado;
-    podeEsperar_ = !(::fstat(descritor_, &estado) == 0 && S_ISREG(estado.st_mode));
+    podeEsperar_ = !ArquivoComum(descritor_);
     bloco_[0] = '\n';
 }
 
@@ -162,11 +159,10 @@ std::size_t Entrada::Le(char *destino, std::size_t tamanho) {
     // producer's reader, or a person typing, sees each answer at once. A
     // regular file never waits, so it pays for no check.
     if (podeEsperar_ && antesDeEsperar_ && antesDeEsperar_->Pendente()) {
-        pollfd pronto{descritor_, POLLIN, 0};
-        if (::poll(&pronto, 1, 0) == 0) antesDeEsperar_->Esvazia();
+        if (LeituraEsperaria(descritor_)) antesDeEsperar_->Esvazia();
     }
     for (;;) {
-        const ssize_t lidos = ::read(descritor_, destino, tamanho);
+        const long lidos = LeDoDescritor(descritor_, destino, tamanho);
         if (lidos >= 0) return static_cast<std::size_t>(lidos);
         if (errno == EINTR) continue;
         erro_ = errno;

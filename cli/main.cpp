@@ -5,6 +5,7 @@
 #include "erros.h"
 #include "fluxo.h"
 #include "partes.h"
+#include "sistema.h"
 #include "verificacao.h"
 
 #include <algorithm>
@@ -197,10 +198,7 @@ int ComandoDigitos(const std::vector<std::string> &lista) {
     return Digitos(lidos->demais.front(), FormatoDe(*lidos));
 }
 
-}  // namespace
-
-int main(int argc, char *argv[]) {
-    std::vector<std::string> argumentos(argv + (argc > 0 ? 1 : 0), argv + argc);
+int Executa(std::vector<std::string> argumentos) {
     if (argumentos.empty()) return Uso("falta o comando");
     const std::string comando = argumentos.front();
     argumentos.erase(argumentos.begin());
@@ -210,4 +208,11 @@ int main(int argc, char *argv[]) {
     if (comando == "gera") return ComandoGera(argumentos);
     if (comando == "digitos") return ComandoDigitos(argumentos);
     return Uso("comando desconhecido '" + comando + "'");
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+    const ConsoleDoPrograma console;
+    return Executa(ArgumentosUtf8(argc, argv));
 }

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Quilmera for Windows, built with mingw-w64 against a static Qt
 # (scripts/windows.sh builds one): one Quilmera.exe that needs no DLL but
-# Windows' own. quilmera-cli is not built for Windows yet (see CMakeLists.txt).
+# Windows' own, and quilmera-cli.exe, a console program.
 
 # The C and C++ runtimes and winpthread linked in, as Qt itself is, into
 # every executable, the tests' too: none needs a DLL of mingw-w64.
@@ -24,6 +24,9 @@ function(quilmera_recursos_windows alvo descricao icone)
   configure_file(${PROJECT_SOURCE_DIR}/resources/windows/quilmera.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${alvo}.rc @ONLY)
   target_sources(${alvo} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${alvo}.rc)
 endfunction()
+
+quilmera_recursos_windows(quilmera-cli "quilmera-cli: matrículas na linha de comando" ON)
+set_target_properties(quilmera-cli PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 if(TARGET quilmera_ui)
   # The stand-ins for the design's fonts, from Debian's fonts-liberation and

@@ -3,8 +3,8 @@
 # Builds Quilmera for 64-bit Windows on Debian 12 from Debian's packages
 # alone: Qt cross-built once from Debian's own qt6-base source with Debian's
 # mingw-w64 (kept in a cache folder and reused while its version and options
-# stay the same), then the program, its tests, the installer and a zip
-# (quilmera-cli is not built for Windows yet). Prints the paths of the
+# stay the same), then the program and quilmera-cli, their tests, the
+# installer and a zip. Prints the paths of the
 # installer and the zip.
 #
 #   scripts/windows.sh         everything
@@ -166,6 +166,7 @@ empacota() {
     rm -rf "$pasta"
     mkdir -p "$origem/translations" "$origem/licencas"
     x86_64-w64-mingw32-strip -o "$origem/Quilmera.exe" "$windows/Quilmera.exe"
+    x86_64-w64-mingw32-strip -o "$origem/quilmera-cli.exe" "$windows/quilmera-cli.exe"
     crlf "$raiz/resources/Quilmera.ini" "$origem/Quilmera.ini"
     cp /usr/share/qt6/translations/qtbase_pt_BR.qm "$origem/translations/"
     crlf "$raiz/LICENSE" "$origem/licencas/LICENSE.txt"

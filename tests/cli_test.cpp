@@ -45,6 +45,13 @@ constexpr bool kEmulada = true;
 #else
 constexpr bool kEmulada = false;
 #endif
+// A Windows build's quilmera-cli, run under wine: what only a POSIX system
+// has (a pseudo-terminal, which is no Windows console) is not tried on it.
+#ifdef QUILMERA_CLI_WINDOWS
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
 
 struct Execucao {
     int status = -1;
@@ -370,6 +377,7 @@ TEST_F(CliTest, AFullDiskIsAClearErrorAndStatusTwo) {
 TEST_F(CliTest, EachAnswerArrivesBeforeTheNextLineIsWritten) {
     for (const bool terminal : {false, true}) {
         SCOPED_TRACE(terminal ? "a terminal" : "pipes");
+        if (terminal && kWindows) GTEST_SKIP() << "a pseudo-terminal is no Windows console";
         Vivo cli({"verifica"}, terminal);
         const auto antes = std::chrono::steady_clock::now();
         cli.Escreve(kValida + "\n");
@@ -491,22 +499,26 @@ TEST_F(CliTest, FileNamesAreQuotedAndEscaped) {
     const std::string pasta = pasta_.string() + "/";
     struct Nome {
         std::string nome, citado;
+        bool soPosix;  // no Windows name has control characters or stray bytes
     };
     const Nome nomes[] = {
-        {"tab\tx.txt", "'" + pasta + "tab'$'\\t''x.txt'"},
-        {"nl\nx.txt", "'" + pasta + "nl'$'\\n''x.txt'"},
-        {"esc\x1b[31m.txt", "'" + pasta + "esc'$'\\033''[31m.txt'"},
-        {"lat\xe9.txt", "'" + pasta + "lat'$'\\351''.txt'"},
-        {"it's.txt", "\"" + pasta + "it's.txt\""},
-        {"plain-é.txt", pasta + "plain-é.txt"},
+        {"tab\tx.txt", "'" + pasta + "tab'$'\\t''x.txt'", true},
+        {"nl\nx.txt", "'" + pasta + "nl'$'\\n''x.txt'", true},
+        {"esc\x1b[31m.txt", "'" + pasta + "esc'$'\\033''[31m.txt'", true},
+        {"lat\xe9.txt", "'" + pasta + "lat'$'\\351''.txt'", true},
+        {"it's.txt", "\"" + pasta + "it's.txt\"", false},
+        {"plain-é.txt", pasta + "plain-é.txt", false},
+        {"Cartório Ω.txt", "'" + pasta + "Cartório Ω.txt'", false},
     };
     std::vector<std::string> argumentos{"verifica"};
     std::string esperado;
     for (const Nome &nome : nomes) {
+        if (nome.soPosix && kWindows) continue;
         argumentos.push_back(Arquivo(nome.nome, kValida + "\n").string());
         esperado += nome.citado + ":1\t" + kValida + "\tVálido.\n";
     }
     EXPECT_EQ(Executa(argumentos).saida, esperado);
+    if (kWindows) GTEST_SKIP() << "the rest names files no Windows name can spell";
 
     const Execucao faltando = Executa({"verifica", pasta + "nada\n\x1b[2J"});
     EXPECT_EQ(faltando.erros, "quilmera-cli: não foi possível ler '" + pasta +

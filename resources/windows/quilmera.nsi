@@ -3,7 +3,7 @@
 ; scripts/windows.sh with Debian's NSIS:
 ;   makensis -DVERSAO=1.0.0 -DORIGEM=folder -DICONE=quilmera.ico -DTAMANHO_KB=n \
 ;            -DSAIDA=Quilmera-1.0.0-setup.exe quilmera.nsi
-; ORIGEM holds what is installed: Quilmera.exe, Quilmera.ini,
+; ORIGEM holds what is installed: Quilmera.exe, quilmera-cli.exe, Quilmera.ini,
 ; translations\ and licencas\.
 ;
 ; Per machine: C:\Program Files\Quilmera, a Start-menu shortcut for all
@@ -76,6 +76,7 @@ FunctionEnd
 Section "Quilmera"
     SetOutPath "$INSTDIR"
     File "${ORIGEM}\Quilmera.exe"
+    File "${ORIGEM}\quilmera-cli.exe"
     ; The settings file: only when there is none (an edited one stays).
     ${IfNot} ${FileExists} "$INSTDIR\Quilmera.ini"
         File "${ORIGEM}\Quilmera.ini"
@@ -104,6 +105,7 @@ SectionEnd
 Section "Uninstall"
     Delete "$SMPROGRAMS\${NOME}.lnk"
     Delete "$INSTDIR\Quilmera.exe"
+    Delete "$INSTDIR\quilmera-cli.exe"
     Delete "$INSTDIR\Quilmera.ini"
     Delete "$INSTDIR\translations\*.qm"
     RMDir "$INSTDIR\translations"

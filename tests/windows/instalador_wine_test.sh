@@ -26,7 +26,7 @@ valor() { vinho reg query "$chave" /v "$1" 2>/dev/null | tr -d '\r' | awk -v n="
 
 # The installer ends when it has installed: wine returns its status.
 vinho "$instalador" /S || falha "the silent installation failed"
-for arquivo in Quilmera.exe Quilmera.ini Desinstalar.exe translations/qtbase_pt_BR.qm licencas/LICENSE.txt; do
+for arquivo in Quilmera.exe quilmera-cli.exe Quilmera.ini Desinstalar.exe translations/qtbase_pt_BR.qm licencas/LICENSE.txt; do
     [ -f "$pasta/$arquivo" ] || falha "not installed: C:\\Program Files\\Quilmera\\$arquivo"
 done
 [ -f "$atalho" ] || falha "no Start-menu shortcut for all users"
