@@ -202,7 +202,7 @@ private slots:
         QFETCH(QString, colado);
         QFETCH(QString, depois);
         QLineEdit *destino = Foca(campo);
-        LimiteDeComprimento::PoeTexto(destino, antes);
+        destino->setText(antes);
         destino->end(false);
         for (int i = 0; i < selecionados; ++i) destino->cursorBackward(true);
         if (colado.startsWith("key:")) {
@@ -256,7 +256,7 @@ private slots:
         QFETCH(QString, seguinte);
         QFETCH(QStringList, estados);
         QLineEdit *destino = Foca(campo);
-        LimiteDeComprimento::PoeTexto(destino, posto);
+        destino->setText(posto);
         QTest::keyClicks(destino, digitado);
         QGuiApplication::clipboard()->setText(texto);
         if (edicao == "key") {

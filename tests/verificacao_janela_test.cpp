@@ -200,7 +200,7 @@ private slots:
 
     void textTheProgramPutsIsNotCutByTheLimit() {
         QLineEdit *campo = t->Campo("EvDigitoVerificador");
-        LimiteDeComprimento::PoeTexto(campo, "12345");
+        campo->setText("12345");
         QCOMPARE(campo->text(), QString("12345"));
         campo->setFocus();
         QTest::keyClick(campo, Qt::Key_End);

@@ -177,7 +177,8 @@ void TForm1::FormCreate() {
     const Configuracoes configuracoes =
         executavel_.is_absolute() ? LeConfiguracoes(CaminhoDasConfiguracoes(executavel_)) : Configuracoes{};
     const std::optional<std::string> &ano = configuracoes.ano;
-    LimiteDeComprimento::PoeTexto(Campo(Parte::anoRegistro), ano ? DeUtf8(*ano) : QString());
+    // Whole, whatever its length: the field's limit works on the user's edits only.
+    Campo(Parte::anoRegistro)->setText(ano ? DeUtf8(*ano) : QString());
 }
 
 void TForm1::BitBtn4Click() {

@@ -149,8 +149,6 @@ bool LimiteDeComprimento::eventFilter(QObject *objeto, QEvent *evento) {
     }
 }
 
-void LimiteDeComprimento::PoeTexto(QLineEdit *campo, const QString &texto) { campo->setText(texto); }
-
 void LimiteDeComprimento::TrocaTexto(QLineEdit *campo, const QString &texto) {
     auto *limite = campo->findChild<LimiteDeComprimento *>(QString(), Qt::FindDirectChildrenOnly);
     if (limite) limite->inteiro_ = true;

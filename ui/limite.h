@@ -41,9 +41,6 @@ public:
 
     State validate(QString &texto, int &posicao) const override;
 
-    // Puts a text into the field whole, whatever its length, and starts the
-    // field's history afresh (a text the field opens with).
-    static void PoeTexto(QLineEdit *campo, const QString &texto);
     // Replaces the field's text by the program's, whole, as one step the
     // user can undo.
     static void TrocaTexto(QLineEdit *campo, const QString &texto);
