@@ -7,6 +7,14 @@ set -euo pipefail
 prefixo="$(realpath -m "$1")"
 shift
 export WINEPREFIX="$prefixo" WINEARCH=win64 WINEDEBUG="${WINEDEBUG:--all}"
+# Wine spells Windows names on the Linux side in the locale's character set:
+# in the C locale, "Cartório Ω" becomes "CartC3rio N)" or cannot be made at
+# all. Without a UTF-8 locale (a bare environment, a fresh machine), take C.UTF-8,
+# which every Debian has.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+    export LC_ALL=C.UTF-8
+    unset LANGUAGE
+fi
 # No prompt to download Mono or Gecko, which no test needs.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 if [ ! -f "$prefixo/pronto" ]; then
