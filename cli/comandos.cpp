@@ -154,7 +154,13 @@ public:
                                               : origem.Mostrado() + ":";
         Entrada::Linha linha;
         NumeroDeLinha numero;
-        while (entrada.Proxima(linha)) {
+        const bool emLotes = !saida_.PorLinha();
+        for (;;) {
+            if (emLotes) {
+                if (json_) RespondeComuns<true>(entrada, numero);
+                else RespondeComuns<false>(entrada, numero);
+            }
+            if (!entrada.Proxima(linha)) break;
             numero.Avanca();
             std::string_view inteira = linha.completa;
             // The commonest line of all: 30 digits, a blank, two digits.
@@ -182,6 +188,46 @@ public:
 
 private:
     static bool Digito(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+    // The commonest line of all, taken straight from the input block: 30
+    // ASCII digits, a blank, two digits and an LF.
+    static constexpr std::size_t kLinhaComum = kDigitosVerificados + 4;
+    // Answers the common lines that start the input block, up to the first
+    // other one, which is left to Entrada::Proxima. The output's room is
+    // looked at once for as many lines as it holds, the counts kept in locals.
+    template <bool json>
+    void RespondeComuns(Entrada &entrada, NumeroDeLinha &numero) {
+        const std::size_t maiorResposta =
+            prefixo_.size() + NumeroDeLinha::kMaximo + (json ? 2 * 16 + kLinhaComum + 64 : 1 + kLinhaComum + 32);
+        for (;;) {
+            const std::string_view pendentes = entrada.Pendentes();
+            if (pendentes.size() < kLinhaComum) return;
+            char *q = saida_.Reserva(maiorResposta);
+            std::size_t faltam = std::min(pendentes.size() / kLinhaComum, saida_.Livre() / maiorResposta);
+            const char *const inicio = pendentes.data();
+            const char *p = inicio;
+            unsigned long long validas = 0;
+            for (; faltam; --faltam, p += kLinhaComum) {
+                if (p[kDigitosVerificados] != ' ' || !Digito(p[kDigitosVerificados + 1]) ||
+                    !Digito(p[kDigitosVerificados + 2]) || p[kDigitosVerificados + 3] != '\n')
+                    break;
+                const auto rapida = VerificacaoRapida(std::string_view(p, kDigitosVerificados),
+                                                      std::string_view(p + kDigitosVerificados + 1, 2));
+                if (!rapida) break;
+                numero.Avanca();
+                const std::string_view linha(p, kLinhaComum - 1);
+                q = json ? EscreveJsonRapido(q, numero, linha, rapida->valida)
+                         : EscreveTextoRapido(q, numero, linha, rapida->valida);
+                validas += rapida->valida;
+            }
+            saida_.Usa(q);
+            const auto linhas = static_cast<std::size_t>(p - inicio) / kLinhaComum;
+            entrada.Passa(linhas * kLinhaComum);
+            contagem.validos += validas;
+            contagem.naoIdentificados += linhas - validas;
+            if (faltam) return;  // another line
+        }
+    }
     void Conta(bool valida) {
         contagem.validos += valida;
         contagem.naoIdentificados += !valida;
@@ -235,30 +281,36 @@ private:
     // verdicts: fixed-size copies.
     void RespondeTextoRapido(const NumeroDeLinha &numero, std::string_view texto, bool valida) {
         char *p = saida_.Reserva(prefixo_.size() + NumeroDeLinha::kMaximo + 1 + kLinhaRapida + 32);
+        saida_.Usa(EscreveTextoRapido(p, numero, texto, valida));
+        saida_.FimDaResposta();
+    }
+
+    // The same, with no quote or backslash to escape.
+    void RespondeJsonRapido(const NumeroDeLinha &numero, std::string_view texto, bool valida) {
+        char *p = saida_.Reserva(prefixo_.size() + NumeroDeLinha::kMaximo + 2 * 16 + kLinhaRapida + 64);
+        saida_.Usa(EscreveJsonRapido(p, numero, texto, valida));
+        saida_.FimDaResposta();
+    }
+
+    // The answers of those two at p, with room for them; where they end.
+    char *EscreveTextoRapido(char *p, const NumeroDeLinha &numero, std::string_view texto, bool valida) const {
         if (variosArquivos_) {
             std::memcpy(p, prefixo_.data(), prefixo_.size());
             p += prefixo_.size();
         }
         p = numero.Copia(p);
         *p++ = '\t';
-        p = kFimTexto[valida].Copia(CopiaLinha(p, texto));
-        saida_.Usa(p);
-        saida_.FimDaResposta();
+        return kFimTexto[valida].Copia(CopiaLinha(p, texto));
     }
-
-    // The same, with no quote or backslash to escape.
-    void RespondeJsonRapido(const NumeroDeLinha &numero, std::string_view texto, bool valida) {
+    char *EscreveJsonRapido(char *p, const NumeroDeLinha &numero, std::string_view texto, bool valida) const {
         static constexpr TextoFixo<16> kLinha("{\"linha\":"), kNumero(",\"numero\":\"");
-        char *p = saida_.Reserva(prefixo_.size() + NumeroDeLinha::kMaximo + 2 * 16 + kLinhaRapida + 64);
         p = numero.Copia(kLinha.Copia(p));
         if (variosArquivos_) {
             std::memcpy(p, prefixo_.data(), prefixo_.size());
             p += prefixo_.size();
         }
         p = kNumero.Copia(p);
-        p = kFimJson[valida].Copia(CopiaLinha(p, texto));
-        saida_.Usa(p);
-        saida_.FimDaResposta();
+        return kFimJson[valida].Copia(CopiaLinha(p, texto));
     }
 
     void RespondeTexto(const NumeroDeLinha &numero, const Mostrado &mostrado, std::string_view texto) {

@@ -79,12 +79,16 @@ public:
         return bloco_.get() + usados_;
     }
     void Usa(const char *fim) { usados_ = static_cast<std::size_t>(fim - bloco_.get()); }
+    // The room left before the block is written (kFolga more past it).
+    std::size_t Livre() const { return kBloco - usados_; }
 
     // The end of one answer: on a terminal it is written at once.
     void FimDaResposta() {
         if (porLinha_) Esvazia();
     }
     bool Pendente() const { return usados_ != 0; }
+    // Each answer written at once (standard output is a terminal).
+    bool PorLinha() const { return porLinha_; }
     // Writes what is waiting. A write that fails ends the program: with the
     // reason on standard error and status 2, or, for a reader that went away
     // (a closed pipe, SIGPIPE ignored), quietly with status 2.
@@ -151,6 +155,14 @@ public:
         }
         return ProximaGeral(linha);
     }
+    // The bytes of the block not handed over yet, for a caller that takes
+    // the commonest lines straight from it (Passa says how many bytes it
+    // took): empty when an LF may still belong to the last line. Readable
+    // bytes follow them.
+    std::string_view Pendentes() const {
+        return depoisDeCR_ ? std::string_view() : std::string_view(bloco_.get() + inicio_, fim_ - inicio_);
+    }
+    void Passa(std::size_t bytes) { inicio_ += bytes; }
     // The errno of a read that failed, or 0.
     int erro() const { return erro_; }
 

@@ -740,6 +740,82 @@ TEST_F(CliTest, HelpAndVersion) {
     EXPECT_EQ(versao.saida, "quilmera-cli " QUILMERA_VERSAO "\n");
 }
 
+// Where two long outputs part: the first line that differs, both ways, or
+// nothing when they are the same (a diff of megabytes would take too long).
+std::string PrimeiraDiferenca(const std::string &obtida, const std::string &esperada) {
+    std::istringstream a(obtida), b(esperada);
+    std::string x, y;
+    for (int linha = 1;; ++linha) {
+        const bool temX = static_cast<bool>(std::getline(a, x)), temY = static_cast<bool>(std::getline(b, y));
+        if (!temX && !temY) return obtida == esperada ? "" : "the same lines, other line ends";
+        if (temX != temY || x != y)
+            return "line " + std::to_string(linha) + ": \"" + (temX ? x : "(none)") + "\", not \"" +
+                   (temY ? y : "(none)") + "\"";
+    }
+}
+
+// Thousands of the commonest lines (30 digits, a blank, two digits), which
+// are answered in bulk straight from the input block, with other lines
+// among them, across the blocks of a file and of a pipe, alone and as the
+// second of two files: every answer, its line number and its file as the
+// rules give them one line at a time.
+TEST_F(CliTest, CommonLinesInBulkAnswerAsOneAtATime) {
+    const auto verifica = [](const std::string &matricula, const std::string &digito) {
+        return std::get<quilmera::ResultadoVerificacao>(quilmera::VerificaMatricula(matricula, digito)).valida;
+    };
+    std::mt19937 gerador(181226);
+    const auto algarismo = [&] { return static_cast<char>('0' + gerador() % 10); };
+    std::string entrada, texto, json;
+    int validas = 0, outras = 0;
+    for (int i = 1; i <= 150000; ++i) {
+        std::string matricula;
+        for (int j = 0; j < 30; ++j) matricula += algarismo();
+        std::string digito = {algarismo(), algarismo()};
+        // Half of them made valid.
+        const bool fazValida = gerador() % 2;
+        for (int d = 0; fazValida && d < 100 && !verifica(matricula, digito); ++d)
+            digito = {static_cast<char>('0' + d / 10), static_cast<char>('0' + d % 10)};
+        std::string linha = matricula + " " + digito, mostrada = linha, fim = "\n";
+        // Now and then a line the bulk leaves to the general path.
+        switch (gerador() % 400) {
+        case 0: linha = "  " + linha; break;
+        case 1: fim = "\r\n"; break;
+        case 2: linha = mostrada = matricula + "-" + digito; break;
+        case 3: linha += " \t"; break;
+        case 4: linha = mostrada = matricula + "  " + digito; break;
+        default: break;
+        }
+        outras += linha != mostrada || fim != "\n";
+        const bool valida = verifica(matricula, digito);
+        validas += valida;
+        entrada += linha + fim;
+        const std::string numero = std::to_string(i);
+        texto += numero + "\t" + mostrada + (valida ? "\tVálido.\n" : "\tNão identificado.\n");
+        json += "{\"linha\":" + numero + ",\"numero\":\"" + mostrada +
+                (valida ? "\",\"resultado\":\"valido\",\"texto\":\"Válido.\"}\n"
+                        : "\",\"resultado\":\"nao_identificado\",\"texto\":\"Não identificado.\"}\n");
+    }
+    ASSERT_GT(entrada.size(), 4u << 20);  // several blocks
+    ASSERT_GT(outras, 100);
+    ASSERT_GT(validas, 50000);
+    const fs::path arquivo = Arquivo("lote.txt", entrada), outro = Arquivo("um.txt", "123456015520101000010010000001 41\n");
+    const std::string resumo = "quilmera-cli: válidas: " + std::to_string(validas) +
+                               ", não identificadas: " + std::to_string(150000 - validas) +
+                               ", recusadas: 0, linhas vazias: 0\n";
+
+    const Execucao doArquivo = Executa({"verifica", arquivo.string()});
+    EXPECT_EQ(PrimeiraDiferenca(doArquivo.saida, texto), "");
+    EXPECT_EQ(doArquivo.erros, resumo);
+    const Execucao doCano = Shell("cat " + Aspas(arquivo.string()) + " | \"$Q\" verifica --json");
+    EXPECT_EQ(PrimeiraDiferenca(doCano.saida, json), "");
+
+    // The second of two files: each answer starts with its name.
+    std::string comNome = outro.string() + ":1\t123456015520101000010010000001 41\tVálido.\n";
+    std::istringstream linhas(texto);
+    for (std::string linha; std::getline(linhas, linha);) comNome += arquivo.string() + ":" + linha + "\n";
+    EXPECT_EQ(PrimeiraDiferenca(Executa({"verifica", outro.string(), arquivo.string()}).saida, comNome), "");
+}
+
 // For random pairs of texts, mostly digits, verifica answers what the rules
 // answer for the same two texts; the check digits gera prints are those
 // digitos gives for the 29 digits it composed.
