@@ -192,6 +192,19 @@ private:
     // The commonest line of all, taken straight from the input block: 30
     // ASCII digits, a blank, two digits and an LF.
     static constexpr std::size_t kLinhaComum = kDigitosVerificados + 4;
+    // Whether the four bytes at p (with readable bytes after them, as in an
+    // input block) are a blank, two digits and an LF: one word's test (see
+    // NaoDigitos in the rules' fast path for the digits').
+    static bool FimComum(const char *p) {
+        const auto quatro = static_cast<std::uint32_t>(oito::Le(p));
+        const std::uint32_t digitos = (quatro & 0x00FFFF00u) - 0x00303000u;
+        return (quatro & 0xFF0000FFu) == 0x0A000020u && ((digitos | (digitos + 0x00767600u)) & 0x80808000u) == 0;
+    }
+
+    // Lines judged before their answers are written: the verdicts of a batch
+    // do not wait on one another, nor on where the answer before ends.
+    static constexpr std::size_t kLote = 64;
+
     // Answers the common lines that start the input block, up to the first
     // other one, which is left to Entrada::Proxima. The output's room is
     // looked at once for as many lines as it holds, the counts kept in locals.
@@ -199,34 +212,43 @@ private:
     void RespondeComuns(Entrada &entrada, NumeroDeLinha &numero) {
         const std::size_t maiorResposta =
             prefixo_.size() + NumeroDeLinha::kMaximo + (json ? 2 * 16 + kLinhaComum + 64 : 1 + kLinhaComum + 32);
-        for (;;) {
+        // A copy of the number that no store of the output may touch, so it stays in registers.
+        NumeroDeLinha este = numero;
+        for (bool outra = false; !outra;) {
             const std::string_view pendentes = entrada.Pendentes();
-            if (pendentes.size() < kLinhaComum) return;
+            if (pendentes.size() < kLinhaComum) break;
             char *q = saida_.Reserva(maiorResposta);
-            std::size_t faltam = std::min(pendentes.size() / kLinhaComum, saida_.Livre() / maiorResposta);
-            const char *const inicio = pendentes.data();
-            const char *p = inicio;
-            unsigned long long validas = 0;
-            for (; faltam; --faltam, p += kLinhaComum) {
-                if (p[kDigitosVerificados] != ' ' || !Digito(p[kDigitosVerificados + 1]) ||
-                    !Digito(p[kDigitosVerificados + 2]) || p[kDigitosVerificados + 3] != '\n')
-                    break;
-                const auto rapida = VerificacaoRapida(std::string_view(p, kDigitosVerificados),
-                                                      std::string_view(p + kDigitosVerificados + 1, 2));
-                if (!rapida) break;
-                numero.Avanca();
-                const std::string_view linha(p, kLinhaComum - 1);
-                q = json ? EscreveJsonRapido(q, numero, linha, rapida->valida)
-                         : EscreveTextoRapido(q, numero, linha, rapida->valida);
-                validas += rapida->valida;
+            const std::size_t cabem = std::min(pendentes.size() / kLinhaComum, saida_.Livre() / maiorResposta);
+            const char *p = pendentes.data();
+            std::size_t linhas = 0, validas = 0;
+            while (!outra && linhas < cabem) {
+                std::array<bool, kLote> veredito;
+                const std::size_t lote = std::min(kLote, cabem - linhas);
+                std::size_t n = 0;
+                for (; n < lote; ++n) {
+                    const char *const l = p + n * kLinhaComum;
+                    if (!FimComum(l + kDigitosVerificados)) break;
+                    const auto rapida = VerificacaoRapida(std::string_view(l, kDigitosVerificados),
+                                                          std::string_view(l + kDigitosVerificados + 1, 2));
+                    if (!rapida) break;
+                    veredito[n] = rapida->valida;
+                }
+                outra = n < lote;
+                for (std::size_t i = 0; i < n; ++i, p += kLinhaComum) {
+                    este.Avanca();
+                    const std::string_view linha(p, kLinhaComum - 1);
+                    q = json ? EscreveJsonRapido(q, este, linha, veredito[i])
+                             : EscreveTextoRapido(q, este, linha, veredito[i]);
+                    validas += veredito[i];
+                }
+                linhas += n;
             }
             saida_.Usa(q);
-            const auto linhas = static_cast<std::size_t>(p - inicio) / kLinhaComum;
             entrada.Passa(linhas * kLinhaComum);
             contagem.validos += validas;
             contagem.naoIdentificados += linhas - validas;
-            if (faltam) return;  // another line
         }
+        numero = este;
     }
     void Conta(bool valida) {
         contagem.validos += valida;

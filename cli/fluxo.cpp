@@ -108,6 +108,16 @@ std::size_t InicioVisivel(std::string_view texto) {
 
 Saida::Saida() : bloco_(new char[kBloco + kFolga]), porLinha_(Terminal(kDescritorDaSaida)) {}
 
+Saida::~Saida() {
+    if (!escritor_.joinable()) return;
+    {
+        const std::lock_guard<std::mutex> trava(trava_);
+        acabou_ = true;
+    }
+    mudou_.notify_all();
+    escritor_.join();
+}
+
 void Saida::EscreveLongo(std::string_view texto) {
     while (!texto.empty()) {
         if (usados_ == kBloco) Esvazia();
@@ -118,10 +128,10 @@ void Saida::EscreveLongo(std::string_view texto) {
     }
 }
 
-void Saida::Esvazia() {
+void Saida::EscreveTudo(const char *bytes, std::size_t tamanho) {
     std::size_t escritos = 0;
-    while (escritos < usados_) {
-        const long n = EscreveNoDescritor(kDescritorDaSaida, bloco_.get() + escritos, usados_ - escritos);
+    while (escritos < tamanho) {
+        const long n = EscreveNoDescritor(kDescritorDaSaida, bytes + escritos, tamanho - escritos);
         if (n >= 0) {
             escritos += static_cast<std::size_t>(n);
             continue;
@@ -131,11 +141,61 @@ void Saida::Esvazia() {
         if (errno != EPIPE) Erro("não foi possível escrever a saída: " + TextoDoErro(errno));
         TerminaJa(2);
     }
+}
+
+void Saida::Escritor() {
+    for (;;) {
+        std::size_t tamanho = 0;
+        {
+            std::unique_lock<std::mutex> trava(trava_);
+            mudou_.wait(trava, [this] { return aEscrever_ != 0 || acabou_; });
+            if (aEscrever_ == 0) return;
+            tamanho = aEscrever_;
+        }
+        EscreveTudo(outro_.get(), tamanho);
+        {
+            const std::lock_guard<std::mutex> trava(trava_);
+            aEscrever_ = 0;
+        }
+        mudou_.notify_all();
+    }
+}
+
+void Saida::EsperaOEscritor() {
+    std::unique_lock<std::mutex> trava(trava_);
+    mudou_.wait(trava, [this] { return aEscrever_ == 0; });
+}
+
+void Saida::Esvazia() {
+    if (usados_ == 0) return;
+    if (porLinha_) {
+        EscreveTudo(bloco_.get(), usados_);
+        usados_ = 0;
+        return;
+    }
+    if (!escritor_.joinable()) {
+        outro_.reset(new char[kBloco + kFolga]);
+        escritor_ = std::thread(&Saida::Escritor, this);
+    }
+    EsperaOEscritor();
+    std::swap(bloco_, outro_);
+    {
+        const std::lock_guard<std::mutex> trava(trava_);
+        aEscrever_ = usados_;
+    }
+    mudou_.notify_all();
     usados_ = 0;
 }
 
 void Saida::Termina() {
-    Esvazia();
+    if (escritor_.joinable()) {
+        Esvazia();
+        EsperaOEscritor();
+    } else {
+        // A short output, or a terminal's: no writer was needed.
+        EscreveTudo(bloco_.get(), usados_);
+        usados_ = 0;
+    }
     // A file system may report a failed write only when the file is closed.
     if (FechaDescritor(kDescritorDaSaida) != 0 && errno != EBADF && errno != EINTR) {
         Erro("não foi possível escrever a saída: " + TextoDoErro(errno));

@@ -8,13 +8,17 @@
 // once. The first write that fails ends the program (status 2).
 #pragma once
 
+#include <algorithm>
 #include <bit>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "oito_bytes.h"
 #include "utf8.h"
@@ -50,7 +54,10 @@ inline const char *FimDeLinha(const char *p) {
 }
 
 
-// Standard output in large blocks, or line by line on a terminal.
+// Standard output in large blocks, or line by line on a terminal. A full
+// block is written by a thread of its own while the next one is filled, so
+// that the answers and the system's copy of them into a file or a pipe take
+// turns no more.
 class Saida {
 public:
     static constexpr std::size_t kBloco = 1 << 20;
@@ -58,6 +65,7 @@ public:
     static constexpr std::size_t kFolga = 128;
 
     Saida();
+    ~Saida();
     Saida(const Saida &) = delete;
     Saida &operator=(const Saida &) = delete;
 
@@ -89,9 +97,11 @@ public:
     bool Pendente() const { return usados_ != 0; }
     // Each answer written at once (standard output is a terminal).
     bool PorLinha() const { return porLinha_; }
-    // Writes what is waiting. A write that fails ends the program: with the
-    // reason on standard error and status 2, or, for a reader that went away
-    // (a closed pipe, SIGPIPE ignored), quietly with status 2.
+    // Has what is waiting written: at once on a terminal, else by the
+    // writer, which starts on it at once. A write that fails ends the
+    // program: with the reason on standard error and status 2, or, for a
+    // reader that went away (a closed pipe, SIGPIPE ignored), quietly with
+    // status 2.
     void Esvazia();
     // Writes what is left and closes standard output, reporting a failure
     // as Esvazia does.
@@ -99,10 +109,23 @@ public:
 
 private:
     void EscreveLongo(std::string_view texto);
+    // Writes the bytes to standard output, ending the program if it fails.
+    static void EscreveTudo(const char *bytes, std::size_t tamanho);
+    // The writer's loop: each block handed over, until the end.
+    void Escritor();
+    // Waits for the writer to be done with the block it has.
+    void EsperaOEscritor();
 
-    std::unique_ptr<char[]> bloco_;
+    std::unique_ptr<char[]> bloco_;  // being filled
     std::size_t usados_ = 0;
     bool porLinha_ = false;
+
+    std::unique_ptr<char[]> outro_;  // the writer's
+    std::thread escritor_;
+    std::mutex trava_;
+    std::condition_variable mudou_;
+    std::size_t aEscrever_ = 0;  // of outro_, guarded by trava_
+    bool acabou_ = false;        // guarded by trava_
 };
 
 // The lines of one input (a file descriptor), without their line ends (LF,
@@ -197,17 +220,60 @@ private:
     bool cortada_ = false;
 };
 
-// A line number kept as its decimal digits, counted up in place.
+// A line number kept as its decimal digits, counted up in place. The last
+// eight digits live in one word, counted up with a few word operations, and
+// are written with one store: the copy of the number that follows never
+// waits on a store of a single byte (which a wider load cannot take from
+// the processor's store buffer).
 class NumeroDeLinha {
 public:
     static constexpr std::size_t kMaximo = 24;
 
     void Avanca() {
-        for (std::size_t i = kMaximo;; --i) {
-            if (i == inicio_) {
-                digitos_[--inicio_] = '1';
-                return;
-            }
+        // Mostly the last digit goes up.
+        if (cauda_ >> 56 != '9') {
+            cauda_ += std::uint64_t{1} << 56;
+            return;
+        }
+        // The last digit that is not a 9 goes up; the 9s after it become 0s.
+        const std::uint64_t naoNoves = ~Noves(cauda_) & oito::kAltos;
+        if (naoNoves == 0) {  // all eight: the digits before them go up
+            cauda_ = kZeros;
+            AvancaAlto();
+            return;
+        }
+        const auto sobe = static_cast<std::size_t>(63 - std::countl_zero(naoNoves)) / 8;  // its byte
+        const std::uint64_t ate = ~std::uint64_t{0} >> (8 * (7 - sobe));                 // bytes 0 to sobe
+        cauda_ = ((cauda_ + (std::uint64_t{1} << (8 * sobe))) & ate) | (kZeros & ~ate);
+        inicio_ = std::min(inicio_, kAlto + sobe);
+    }
+    std::string_view Texto() const {
+        oito::Escreve(digitos_ + kAlto, cauda_);
+        return {digitos_ + inicio_, kMaximo - inicio_};
+    }
+    // Copies the digits to `destino`, which has room for kMaximo bytes, and
+    // returns where they end.
+    char *Copia(char *destino) const {
+        if (inicio_ >= kAlto) {
+            oito::Escreve(destino, cauda_ >> (8 * (inicio_ - kAlto)));
+        } else {
+            std::memcpy(destino, digitos_ + inicio_, kAlto);  // a fixed size: no call
+            oito::Escreve(destino + (kAlto - inicio_), cauda_);
+        }
+        return destino + (kMaximo - inicio_);
+    }
+
+private:
+    static constexpr std::size_t kAlto = kMaximo - 8;  // the digits before the last eight
+    static constexpr std::uint64_t kZeros = oito::EmCadaByte('0');
+    // The high bit of each byte of x (all digits) that is a 9.
+    static constexpr std::uint64_t Noves(std::uint64_t x) {
+        return ~((x ^ oito::EmCadaByte('9')) + oito::EmCadaByte(0x7F)) & oito::kAltos;
+    }
+    void AvancaAlto() {
+        for (std::size_t i = kAlto;; --i) {
+            if (i == 0) return;  // 10^24 lines: not reached
+            inicio_ = std::min(inicio_, i - 1);
             if (digitos_[i - 1] != '9') {
                 ++digitos_[i - 1];
                 return;
@@ -215,17 +281,13 @@ public:
             digitos_[i - 1] = '0';
         }
     }
-    std::string_view Texto() const { return {digitos_ + inicio_, kMaximo - inicio_}; }
-    // Copies the digits to `destino`, which has room for kMaximo bytes, and
-    // returns where they end.
-    char *Copia(char *destino) const {
-        std::memcpy(destino, digitos_ + inicio_, kMaximo);  // a fixed size: no call
-        return destino + (kMaximo - inicio_);
-    }
 
-private:
-    char digitos_[2 * kMaximo] = {};  // the digits end at kMaximo; the rest is room for Copia
-    std::size_t inicio_ = kMaximo;    // no digits: line 0
+    // The digits before the last eight, and room where Texto writes those
+    // and Copia may read past them.
+    mutable char digitos_[2 * kMaximo] = {'0', '0', '0', '0', '0', '0', '0', '0',
+                                          '0', '0', '0', '0', '0', '0', '0', '0'};
+    std::uint64_t cauda_ = kZeros;  // the last eight digits, the first in the low byte
+    std::size_t inicio_ = kMaximo - 1;  // line 0, "0", which is never shown
 };
 
 // SoAsciiImprimivel for 1 to 7 bytes followed by at least 8 - size readable

@@ -34,4 +34,10 @@ inline std::uint64_t Le(const char *bytes) {
     return palavra;
 }
 
+// The word as eight bytes, its low eight bits in bytes[0]: Le's inverse.
+inline void Escreve(char *bytes, std::uint64_t palavra) {
+    if constexpr (std::endian::native == std::endian::big) palavra = Inverte(palavra);
+    std::memcpy(bytes, &palavra, 8);
+}
+
 }  // namespace quilmera::oito

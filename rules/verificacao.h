@@ -55,11 +55,14 @@ namespace rapida {
 using oito::kAltos;
 constexpr std::uint64_t kZeros = oito::EmCadaByte('0');
 
-// The high bit of each byte of x that is no decimal digit: a byte b below
-// 0x80 is a digit when b + 0x46 stays below 0x80 (b is at most '9') and
-// b + 0x50 does not (b is at least '0').
-constexpr std::uint64_t NaoDigitos(std::uint64_t x) {
-    return (x | (x + 0x4646464646464646ull) | ~(x + 0x5050505050505050ull)) & kAltos;
+// Given x - kZeros, nonzero when some byte of x is no decimal digit, 0 when
+// every one is. A digit becomes 0 to 9, and 9 + 0x76 stays below 0x80,
+// carrying nothing. Of the first byte that is no digit (nothing borrowed
+// into it, nothing carried), one below '0' becomes 0xD0 or more, its high
+// bit set; one above '9' becomes 10 or more, which has its high bit or
+// gains it with 0x76.
+constexpr std::uint64_t NaoDigitos(std::uint64_t menosZeros) {
+    return (menosZeros | (menosZeros + oito::EmCadaByte(0x76))) & kAltos;
 }
 
 // Lanes of 16 bits holding the bytes of a word two by two: the even bytes
@@ -104,12 +107,13 @@ inline std::optional<ResultadoVerificacao> VerificacaoRapida(std::string_view ma
     const char *t = matricula.data();
     // Bytes 0-7, 8-15, 16-23, and 22-29 of which the last six are new.
     const std::uint64_t a = oito::Le(t), b = oito::Le(t + 8), c = oito::Le(t + 16), d = oito::Le(t + 22);
-    if (NaoDigitos(a) | NaoDigitos(b) | NaoDigitos(c) | NaoDigitos(d)) return std::nullopt;
+    const std::uint64_t da = a - kZeros, db = b - kZeros, dc = c - kZeros, dd0 = d - kZeros;
+    if (NaoDigitos(da) | NaoDigitos(db) | NaoDigitos(dc) | NaoDigitos(dd0)) return std::nullopt;
     // The character at place i (from 0) weighs 31 - i: the word starting at
     // place k weighs its byte j (31 - k) - j, that is 7 - j plus 24, 16, 8
     // or 0 for each of its digits. So the weighted sum is the decreasing sum
     // of the four words added, plus 8 times the plain sum of 3a + 2b + c.
-    const std::uint64_t da = a - kZeros, db = b - kZeros, dc = c - kZeros, dd = (d - kZeros) >> 16;
+    const std::uint64_t dd = dd0 >> 16;
     const std::uint64_t tres = da + db + dc, quatro = tres + dd;  // bytes at most 27 and 36
     const long ponderada = SomaDecrescenteMaisOito(quatro, tres + (da + db) + da);
     const long simples = SomaDosBytes(quatro);

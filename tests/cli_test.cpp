@@ -2,6 +2,7 @@
 // quilmera-cli through the real executable: a fixture runs it with the
 // arguments and standard input given and reads what it wrote and its status.
 #include "desenho.h"
+#include "fluxo.h"
 #include "verificacao.h"
 
 #include <gtest/gtest.h>
@@ -738,6 +739,21 @@ TEST_F(CliTest, HelpAndVersion) {
     EXPECT_EQ(ajuda.saida.rfind("Uso: quilmera-cli verifica", 0), 0u);
     const Execucao versao = Executa({"--version"});
     EXPECT_EQ(versao.saida, "quilmera-cli " QUILMERA_VERSAO "\n");
+}
+
+// The line number counted up in place reads as the count's decimal text at
+// every carry (…999 to …000, eight digits to nine) and at a sample of the
+// other steps, as its text and as copied into an answer.
+TEST(NumeroDeLinhaTest, ReadsAsTheCountAcrossEveryCarry) {
+    quilmera::NumeroDeLinha numero;
+    char copia[quilmera::NumeroDeLinha::kMaximo];
+    for (unsigned long n = 1; n <= 123456789; ++n) {
+        numero.Avanca();
+        if (n % 1000 > 1 && n % 1000 != 999 && n % 7919 != 0) continue;
+        const std::string esperado = std::to_string(n);
+        ASSERT_EQ(numero.Texto(), esperado);
+        ASSERT_EQ(std::string(copia, numero.Copia(copia)), esperado);
+    }
 }
 
 // Where two long outputs part: the first line that differs, both ways, or
