@@ -207,11 +207,71 @@ void Saida::Termina() {
 
 Entrada::Entrada(int descritor, Saida *antesDeEsperar)
     : descritor_(descritor), antesDeEsperar_(antesDeEsperar),
-      bloco_(static_cast<char *>(ReservaAlinhada(kPagina, kBloco + kPagina)), Libera),
+      bloco_(static_cast<char *>(ReservaAlinhada(kPagina, kBloco + kPagina)), Libera), seguinte_(nullptr, Libera),
       longa_(new char[kMaiorLinhaGuardada + kResumo + kFolgaDaEntrada]) {
     if (!bloco_) throw std::bad_alloc();
     podeEsperar_ = !ArquivoComum(descritor_);
     bloco_[0] = '\n';
+}
+
+Entrada::~Entrada() {
+    if (!leitor_.joinable()) return;
+    {
+        const std::lock_guard<std::mutex> trava(trava_);
+        fimDoLeitor_ = true;
+    }
+    mudou_.notify_all();
+    leitor_.join();
+}
+
+void Entrada::Leitor() {
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> trava(trava_);
+            mudou_.wait(trava, [this] { return pedido_ || fimDoLeitor_; });
+            if (!pedido_) return;
+        }
+        long lidos;
+        do lidos = LeDoDescritor(descritor_, seguinte_.get(), kBloco);
+        while (lidos < 0 && errno == EINTR);
+        const int erro = lidos < 0 ? errno : 0;
+        {
+            const std::lock_guard<std::mutex> trava(trava_);
+            pedido_ = false;
+            pronto_ = true;
+            lidosAdiante_ = lidos;
+            erroAdiante_ = erro;
+        }
+        mudou_.notify_all();
+    }
+}
+
+void Entrada::PedeOSeguinte() {
+    if (!leitor_.joinable()) {
+        seguinte_.reset(static_cast<char *>(ReservaAlinhada(kPagina, kBloco + kPagina)));
+        if (!seguinte_) throw std::bad_alloc();
+        leitor_ = std::thread(&Entrada::Leitor, this);
+    }
+    {
+        const std::lock_guard<std::mutex> trava(trava_);
+        pedido_ = true;
+    }
+    mudou_.notify_all();
+}
+
+void Entrada::TomaOSeguinte() {
+    long lidos;
+    {
+        std::unique_lock<std::mutex> trava(trava_);
+        mudou_.wait(trava, [this] { return pronto_; });
+        pronto_ = false;
+        lidos = lidosAdiante_;
+        if (lidos < 0) erro_ = erroAdiante_;
+    }
+    std::swap(bloco_, seguinte_);
+    fim_ = lidos > 0 ? static_cast<std::size_t>(lidos) : 0;
+    acabou_ = fim_ == 0;
+    if (!acabou_) PedeOSeguinte();
 }
 
 std::size_t Entrada::Le(char *destino, std::size_t tamanho) {
@@ -279,6 +339,10 @@ bool Entrada::Enche() {
             Decodifica(bruto_.get(), lidos, acabou_);
             continue;
         }
+        if (leitor_.joinable()) {
+            TomaOSeguinte();
+            continue;
+        }
         // The first read takes half a block, so that, should the input be
         // UTF-16, its UTF-8 fits the block.
         const bool primeira = codificacao_ == Codificacao::desconhecida;
@@ -306,6 +370,8 @@ bool Entrada::Enche() {
             std::memcpy(bruto_.get(), bloco_.get() + 2, resto);
             fim_ = 0;
             Decodifica(bruto_.get(), resto, false);
+        } else if (!podeEsperar_ && fim_ == limite) {
+            PedeOSeguinte();  // a file that may go on
         }
         if (inicio_ == fim_) fim_ = inicio_ = 0;
     }

@@ -145,6 +145,7 @@ public:
 
     // Before a read that would wait, `antesDeEsperar` (if any) is written.
     Entrada(int descritor, Saida *antesDeEsperar);
+    ~Entrada();
     Entrada(const Entrada &) = delete;
     Entrada &operator=(const Entrada &) = delete;
 
@@ -193,6 +194,12 @@ private:
     bool ProximaGeral(Linha &linha);
     bool Enche();
     std::size_t Le(char *destino, std::size_t tamanho);
+    // A regular file in UTF-8 is read a block ahead, by a thread of its own,
+    // while the block before is looked at: PedeOSeguinte asks for the next
+    // block, TomaOSeguinte waits for it and makes it the block.
+    void PedeOSeguinte();
+    void TomaOSeguinte();
+    void Leitor();
     void Decodifica(const unsigned char *bytes, std::size_t tamanho, bool fim);
     void Acumula(const char *de, const char *ate);
 
@@ -211,6 +218,16 @@ private:
     std::unique_ptr<unsigned char[]> bruto_;  // UTF-16 as read
     int impar_ = -1;                           // a code unit's first byte, read alone
     int alta_ = -1;                            // a high surrogate waiting for its other half
+
+    std::unique_ptr<char[], void (*)(void *)> seguinte_;  // the block being read ahead
+    std::thread leitor_;
+    std::mutex trava_;
+    std::condition_variable mudou_;
+    bool pedido_ = false;        // guarded by trava_, as the three below
+    bool pronto_ = false;
+    bool fimDoLeitor_ = false;
+    long lidosAdiante_ = 0;      // or -1 with errnoAdiante_
+    int erroAdiante_ = 0;
 
     // A line that crosses blocks or is longer than kMaiorLinhaGuardada.
     std::unique_ptr<char[]> longa_;

@@ -89,13 +89,17 @@ vezes=$((execucoes < 5 ? 5 : execucoes))
 cli=$medidas/cli/quilmera-cli
 em_disco="$medidas/saida-em-disco"
 cli_mede() {  # NAME INPUT OUTPUT COMMAND…: the median wall time, the peak memory
-    local nome="$1" entrada="$2" saida="$3" tempos=() memoria=0 linha
+    # The wall time read by the shell to the microsecond (time's %e has
+    # 10 ms steps), a file on disk removed before each run, untimed.
+    local nome="$1" entrada="$2" saida="$3" tempos=() memoria=0 inicio fim
     shift 3
     for _ in $(seq "$vezes"); do
-        /usr/bin/time -o "$relatorio/tempo" -f "%e %M" "$@" <"$entrada" >"$saida" 2>/dev/null || true
-        linha=$(tail -n 1 "$relatorio/tempo")
-        tempos+=("${linha% *}")
-        memoria="${linha#* }"
+        rm -f "$em_disco"
+        inicio=$EPOCHREALTIME
+        /usr/bin/time -o "$relatorio/tempo" -f "%M" "$@" <"$entrada" >"$saida" 2>/dev/null || true
+        fim=$EPOCHREALTIME
+        tempos+=("$(awk -v a="$inicio" -v b="$fim" 'BEGIN { printf "%.3f", b - a }')")
+        memoria=$(tail -n 1 "$relatorio/tempo")
     done
     rm -f "$em_disco"
     printf '%s\t%s\t%s\n' "$nome" "$(printf '%s\n' "${tempos[@]}" | sort -n | sed -n "$(((vezes + 1) / 2))p")" "$memoria"
@@ -133,12 +137,12 @@ echo "| ten million lines (median of $vezes) | wall time | ns a line | peak memo
 echo "|---|---|---|---|---|"
 piso=$(awk -F'\t' '$1 == "wc -l" { print $2 }' "$relatorio/cli.tsv")
 awk -F'\t' -v piso="$piso" '{
-    printf "| %s | %.2f s | %.1f | %d KiB | %.1f |\n", $1, $2, $2 * 100, $3, $2 / (piso > 0 ? piso : 0.01)
+    printf "| %s | %.3f s | %.1f | %d KiB | %.1f |\n", $1, $2, $2 * 100, $3, $2 / (piso > 0 ? piso : 0.001)
 }' "$relatorio/cli.tsv"
 echo
 echo "| 100,000 lines of 2000 × \"é\" (median of $vezes) | wall time | ratio to awk |"
 echo "|---|---|---|"
-awk -F'\t' 'NR == 1 { piso = $2 } { printf "| %s | %.2f s | %.1f |\n", $1, $2, $2 / (piso > 0 ? piso : 0.01) }' \
+awk -F'\t' 'NR == 1 { piso = $2 } { printf "| %s | %.3f s | %.1f |\n", $1, $2, $2 / (piso > 0 ? piso : 0.001) }' \
     "$relatorio/cli-acentos.tsv"
 if [ -s "$relatorio/cli-instrucoes.tsv" ]; then
     echo
