@@ -201,10 +201,6 @@ private:
         return (quatro & 0xFF0000FFu) == 0x0A000020u && ((digitos | (digitos + 0x00767600u)) & 0x80808000u) == 0;
     }
 
-    // Lines judged before their answers are written: the verdicts of a batch
-    // do not wait on one another, nor on where the answer before ends.
-    static constexpr std::size_t kLote = 64;
-
     // Answers the common lines that start the input block, up to the first
     // other one, which is left to Entrada::Proxima. The output's room is
     // looked at once for as many lines as it holds, the counts kept in locals.
@@ -221,28 +217,18 @@ private:
             const std::size_t cabem = std::min(pendentes.size() / kLinhaComum, saida_.Livre() / maiorResposta);
             const char *p = pendentes.data();
             std::size_t linhas = 0, validas = 0;
-            while (!outra && linhas < cabem) {
-                std::array<bool, kLote> veredito;
-                const std::size_t lote = std::min(kLote, cabem - linhas);
-                std::size_t n = 0;
-                for (; n < lote; ++n) {
-                    const char *const l = p + n * kLinhaComum;
-                    if (!FimComum(l + kDigitosVerificados)) break;
-                    const auto rapida = VerificacaoRapida(std::string_view(l, kDigitosVerificados),
-                                                          std::string_view(l + kDigitosVerificados + 1, 2));
-                    if (!rapida) break;
-                    veredito[n] = rapida->valida;
-                }
-                outra = n < lote;
-                for (std::size_t i = 0; i < n; ++i, p += kLinhaComum) {
-                    este.Avanca();
-                    const std::string_view linha(p, kLinhaComum - 1);
-                    q = json ? EscreveJsonRapido(q, este, linha, veredito[i])
-                             : EscreveTextoRapido(q, este, linha, veredito[i]);
-                    validas += veredito[i];
-                }
-                linhas += n;
+            for (; linhas < cabem; ++linhas, p += kLinhaComum) {
+                if (!FimComum(p + kDigitosVerificados)) break;
+                const auto rapida = VerificacaoRapida(std::string_view(p, kDigitosVerificados),
+                                                      std::string_view(p + kDigitosVerificados + 1, 2));
+                if (!rapida) break;
+                este.Avanca();
+                const std::string_view linha(p, kLinhaComum - 1);
+                q = json ? EscreveJsonRapido(q, este, linha, rapida->valida)
+                         : EscreveTextoRapido(q, este, linha, rapida->valida);
+                validas += rapida->valida;
             }
+            outra = linhas < cabem;
             saida_.Usa(q);
             entrada.Passa(linhas * kLinhaComum);
             contagem.validos += validas;

@@ -90,17 +90,21 @@ cli=$medidas/cli/quilmera-cli
 em_disco="$medidas/saida-em-disco"
 cli_mede() {  # NAME INPUT OUTPUT COMMAND…: the median wall time, the peak memory
     # The wall time read by the shell to the microsecond (time's %e has
-    # 10 ms steps), a file on disk removed before each run, untimed.
+    # 10 ms steps, and time itself would add its own start to each), a file
+    # on disk removed before each run, untimed; the peak memory from one
+    # more run under time.
     local nome="$1" entrada="$2" saida="$3" tempos=() memoria=0 inicio fim
     shift 3
     for _ in $(seq "$vezes"); do
         rm -f "$em_disco"
         inicio=$EPOCHREALTIME
-        /usr/bin/time -o "$relatorio/tempo" -f "%M" "$@" <"$entrada" >"$saida" 2>/dev/null || true
+        "$@" <"$entrada" >"$saida" 2>/dev/null || true
         fim=$EPOCHREALTIME
         tempos+=("$(awk -v a="$inicio" -v b="$fim" 'BEGIN { printf "%.3f", b - a }')")
-        memoria=$(tail -n 1 "$relatorio/tempo")
     done
+    rm -f "$em_disco"
+    /usr/bin/time -o "$relatorio/tempo" -f "%M" "$@" <"$entrada" >"$saida" 2>/dev/null || true
+    memoria=$(tail -n 1 "$relatorio/tempo")
     rm -f "$em_disco"
     printf '%s\t%s\t%s\n' "$nome" "$(printf '%s\n' "${tempos[@]}" | sort -n | sed -n "$(((vezes + 1) / 2))p")" "$memoria"
 }
