@@ -87,7 +87,7 @@ percorre() {
     clica "$w" 388 342
     captura "$w" "$saida/$lado-4-gerado.png"
     # "Copiar para área de transferência": its box, seen but not compared
-    # (boxes take the system's message font), then closed with Enter.
+    # (its frame and button are each system's own), then closed with Enter.
     clica "$w" 543 342
     sleep 0.5
     import -window root "$saida/caixa-$lado.png"
