@@ -4,6 +4,7 @@
 #include "conversao.h"
 #include "ponte.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -29,6 +30,10 @@ bool DaDireitaParaAEsquerda(const QString &texto) {
 
 void Caixa(QWidget *pai, const QString &titulo, const QString &texto, QMessageBox::Icon icone) {
     QMessageBox caixa(icone, titulo, texto, QMessageBox::Ok, pai);
+    // The application's font, the window's fields' too, not the one the
+    // platform's theme names for boxes: Windows' message font, which Qt's
+    // FreeType engine may not find, drew the box in a serif.
+    caixa.setFont(QApplication::font());
     caixa.setTextFormat(Qt::PlainText);
     caixa.setDefaultButton(QMessageBox::Ok);
     caixa.setEscapeButton(QMessageBox::Ok);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "plataforma.h"
 
-#include <QApplication>
 #include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
@@ -77,11 +77,8 @@ void RegistraFontes() {
     // What the design leaves to the system (the fields, which a style sheet
     // keeps from the window's font, and the boxes) in the application's
     // font, which on Debian is DejaVu Sans at 9 points: the same window on
-    // both systems. QApplication's setFont, not QGuiApplication's: it also
-    // drops the fonts the Windows theme gave some classes (the boxes, their
-    // buttons and labels took the system's message font, which Qt's FreeType
-    // engine may not find, drawing them in a serif).
-    QApplication::setFont(FonteNaPlataforma(QFont(QStringLiteral("DejaVu Sans"), 9)));
+    // both systems.
+    QGuiApplication::setFont(FonteNaPlataforma(QFont(QStringLiteral("DejaVu Sans"), 9)));
 #endif
 }
 
