@@ -30,6 +30,7 @@ namespace {
 // Debian's qt6-translations-l10n has them.
 void PreparaAplicacao() {
     RegistraFontes();
+    ObservaTeclado();
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     auto *traducao = new QTranslator(QCoreApplication::instance());

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "plataforma.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QJsonObject>
 #include <QPluginLoader>
 #include <QtGlobal>
@@ -79,6 +82,41 @@ void RegistraFontes() {
     // font, which on Debian is DejaVu Sans at 9 points: the same window on
     // both systems.
     QGuiApplication::setFont(FonteNaPlataforma(QFont(QStringLiteral("DejaVu Sans"), 9)));
+#endif
+}
+
+#ifdef Q_OS_WIN
+namespace {
+
+// Whether the last Enter pressed was down already (bit 30 of the key's
+// message: its previous state).
+bool enterJaEstavaAbaixo = false;
+
+class ObservadorDoEnter : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray &, void *mensagem, qintptr *) override {
+        const MSG &msg = *static_cast<const MSG *>(mensagem);
+        if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && msg.wParam == VK_RETURN)
+            enterJaEstavaAbaixo = (msg.lParam & (LPARAM{1} << 30)) != 0;
+        return false;
+    }
+};
+
+}  // namespace
+#endif
+
+void ObservaTeclado() {
+#ifdef Q_OS_WIN
+    static ObservadorDoEnter observador;
+    QCoreApplication::instance()->installNativeEventFilter(&observador);
+#endif
+}
+
+bool RepeticaoDoEnter(const QKeyEvent &tecla) {
+#ifdef Q_OS_WIN
+    return tecla.isAutoRepeat() && enterJaEstavaAbaixo;
+#else
+    return tecla.isAutoRepeat();
 #endif
 }
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // What differs between the systems the program runs on: where the stand-ins
-// for the design's fonts come from, how text is drawn, and how a start that
-// fails is told to the user.
+// for the design's fonts come from, how text is drawn, whether a key is
+// held, and how a start that fails is told to the user.
 #pragma once
 
 #include <QByteArray>
 #include <QFont>
+class QKeyEvent;
 #include <QString>
 
 // Before the application exists. On Windows the text is drawn with Qt's
@@ -19,6 +20,17 @@ bool PreparaPlataforma();
 // of its own, and its "MS Sans Serif" is a bitmap font that cuts the
 // captions), and the application's font is Debian's default.
 void RegistraFontes();
+
+// With the application: on Windows, the system's word on whether each Enter
+// pressed was already down is kept for RepeticaoDoEnter.
+void ObservaTeclado();
+
+// Whether an Enter press repeats a key held down. Qt marks a press as a
+// repeat when it has not seen the key let go; on Windows it may not see
+// that when a box closes on the press (under wine the release reaches no
+// window), so the next press, a new one, came marked as a repeat. There the
+// system's own word decides; elsewhere Qt's mark.
+bool RepeticaoDoEnter(const QKeyEvent &tecla);
 
 // A font of the design as this system draws it: where the program carries
 // the stand-ins (Windows), naming its stand-in, hinted as Debian hints it

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "teclas.h"
 
+#include "plataforma.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +46,6 @@ bool TeclasDoFormulario::eventFilter(QObject *objeto, QEvent *evento) {
     if (!botao || (tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter) ||
         (tecla.modifiers() & ~Qt::KeypadModifier))
         return false;
-    if (!tecla.isAutoRepeat()) botao->click();
+    if (!RepeticaoDoEnter(tecla)) botao->click();
     return true;
 }

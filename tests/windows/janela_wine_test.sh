@@ -64,6 +64,22 @@ percorre() {
     xdotool windowactivate --sync "$w" 2>/dev/null || true
     sleep 1
     captura "$w" "$saida/$lado-1-verificacao.png"
+    # An incomplete number, "Verificar" pressed with Enter: its box, closed
+    # with Enter, empties the fields; Enter on "Verificar", which has the
+    # focus again, opens the box again (the key let go as the box went away
+    # is no held key), and Escape closes it.
+    local sem_caixa
+    sem_caixa="$(visiveis)"
+    clica "$w" 240 232
+    teclas "$w" "123"
+    tecla "$w" Tab Tab
+    # Quick strokes, each key let go a few milliseconds after it went down.
+    for _ in 1 2 3; do
+        xdotool key Return
+        sleep 1
+    done
+    echo $(($(visiveis) - sem_caixa)) >"$saida/$lado-caixa-de-novo"
+    tecla "$w" Escape
     # The verification page: a number and its check digits, then "Verificar".
     clica "$w" 240 232
     teclas "$w" "123456015520101000100100000017"
@@ -93,6 +109,9 @@ percorre() {
     import -window root "$saida/caixa-$lado.png"
     tecla "$w" Return
 }
+
+# How many windows named as the program's are shown.
+visiveis() { xdotool search --onlyvisible --name '^Quilmera$' 2>/dev/null | wc -l; }
 
 (cd "$pasta/linux" && exec ./Quilmera) &
 programa=$!
@@ -129,4 +148,10 @@ if ! [[ "$diferentes" =~ ^[0-9]+$ ]] || ((diferentes * 100 > 300 * 26)); then
     echo "janela_wine_test: the composed number differs (see $saida/diferenca-numero.png)" >&2
     falhas=$((falhas + 1))
 fi
+for lado in linux windows; do
+    if [ "$(cat "$saida/$lado-caixa-de-novo")" -lt 1 ]; then
+        echo "janela_wine_test: $lado: Enter on the button whose box Enter had closed opened no box" >&2
+        falhas=$((falhas + 1))
+    fi
+done
 exit $((falhas > 0))
