@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 
 namespace quilmera {
@@ -104,19 +105,51 @@ std::size_t InicioVisivel(std::string_view texto) {
     return i;
 }
 
+// ---- A thread of its own ----
+
+Ajudante::Ajudante(std::function<void()> trabalho) : trabalho_(std::move(trabalho)), fio_(&Ajudante::Laco, this) {}
+
+Ajudante::~Ajudante() {
+    {
+        const std::lock_guard<std::mutex> trava(trava_);
+        fim_ = true;
+    }
+    mudou_.notify_all();
+    fio_.join();
+}
+
+void Ajudante::Pede() {
+    {
+        const std::lock_guard<std::mutex> trava(trava_);
+        pedido_ = true;
+    }
+    mudou_.notify_all();
+}
+
+void Ajudante::Espera() {
+    std::unique_lock<std::mutex> trava(trava_);
+    mudou_.wait(trava, [this] { return !pedido_; });
+}
+
+void Ajudante::Laco() {
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> trava(trava_);
+            mudou_.wait(trava, [this] { return pedido_ || fim_; });
+            if (!pedido_) return;
+        }
+        trabalho_();
+        {
+            const std::lock_guard<std::mutex> trava(trava_);
+            pedido_ = false;
+        }
+        mudou_.notify_all();
+    }
+}
+
 // ---- Output ----
 
 Saida::Saida() : bloco_(new char[kBloco + kFolga]), porLinha_(Terminal(kDescritorDaSaida)) {}
-
-Saida::~Saida() {
-    if (!escritor_.joinable()) return;
-    {
-        const std::lock_guard<std::mutex> trava(trava_);
-        acabou_ = true;
-    }
-    mudou_.notify_all();
-    escritor_.join();
-}
 
 void Saida::EscreveLongo(std::string_view texto) {
     while (!texto.empty()) {
@@ -143,29 +176,6 @@ void Saida::EscreveTudo(const char *bytes, std::size_t tamanho) {
     }
 }
 
-void Saida::Escritor() {
-    for (;;) {
-        std::size_t tamanho = 0;
-        {
-            std::unique_lock<std::mutex> trava(trava_);
-            mudou_.wait(trava, [this] { return aEscrever_ != 0 || acabou_; });
-            if (aEscrever_ == 0) return;
-            tamanho = aEscrever_;
-        }
-        EscreveTudo(outro_.get(), tamanho);
-        {
-            const std::lock_guard<std::mutex> trava(trava_);
-            aEscrever_ = 0;
-        }
-        mudou_.notify_all();
-    }
-}
-
-void Saida::EsperaOEscritor() {
-    std::unique_lock<std::mutex> trava(trava_);
-    mudou_.wait(trava, [this] { return aEscrever_ == 0; });
-}
-
 void Saida::Esvazia() {
     if (usados_ == 0) return;
     if (porLinha_) {
@@ -173,24 +183,21 @@ void Saida::Esvazia() {
         usados_ = 0;
         return;
     }
-    if (!escritor_.joinable()) {
+    if (!escritor_) {
         outro_.reset(new char[kBloco + kFolga]);
-        escritor_ = std::thread(&Saida::Escritor, this);
+        escritor_ = std::make_unique<Ajudante>([this] { EscreveTudo(outro_.get(), aEscrever_); });
     }
-    EsperaOEscritor();
+    escritor_->Espera();
     std::swap(bloco_, outro_);
-    {
-        const std::lock_guard<std::mutex> trava(trava_);
-        aEscrever_ = usados_;
-    }
-    mudou_.notify_all();
+    aEscrever_ = usados_;
+    escritor_->Pede();
     usados_ = 0;
 }
 
 void Saida::Termina() {
-    if (escritor_.joinable()) {
+    if (escritor_) {
         Esvazia();
-        EsperaOEscritor();
+        escritor_->Espera();
     } else {
         // A short output, or a terminal's: no writer was needed.
         EscreveTudo(bloco_.get(), usados_);
@@ -214,62 +221,26 @@ Entrada::Entrada(int descritor, Saida *antesDeEsperar)
     bloco_[0] = '\n';
 }
 
-Entrada::~Entrada() {
-    if (!leitor_.joinable()) return;
-    {
-        const std::lock_guard<std::mutex> trava(trava_);
-        fimDoLeitor_ = true;
-    }
-    mudou_.notify_all();
-    leitor_.join();
-}
-
-void Entrada::Leitor() {
-    for (;;) {
-        {
-            std::unique_lock<std::mutex> trava(trava_);
-            mudou_.wait(trava, [this] { return pedido_ || fimDoLeitor_; });
-            if (!pedido_) return;
-        }
-        long lidos;
-        do lidos = LeDoDescritor(descritor_, seguinte_.get(), kBloco);
-        while (lidos < 0 && errno == EINTR);
-        const int erro = lidos < 0 ? errno : 0;
-        {
-            const std::lock_guard<std::mutex> trava(trava_);
-            pedido_ = false;
-            pronto_ = true;
-            lidosAdiante_ = lidos;
-            erroAdiante_ = erro;
-        }
-        mudou_.notify_all();
-    }
-}
-
 void Entrada::PedeOSeguinte() {
-    if (!leitor_.joinable()) {
+    if (!leitor_) {
         seguinte_.reset(static_cast<char *>(ReservaAlinhada(kPagina, kBloco + kPagina)));
         if (!seguinte_) throw std::bad_alloc();
-        leitor_ = std::thread(&Entrada::Leitor, this);
+        leitor_ = std::make_unique<Ajudante>([this] {
+            long lidos;
+            do lidos = LeDoDescritor(descritor_, seguinte_.get(), kBloco);
+            while (lidos < 0 && errno == EINTR);
+            lidosAdiante_ = lidos;
+            erroAdiante_ = lidos < 0 ? errno : 0;
+        });
     }
-    {
-        const std::lock_guard<std::mutex> trava(trava_);
-        pedido_ = true;
-    }
-    mudou_.notify_all();
+    leitor_->Pede();
 }
 
 void Entrada::TomaOSeguinte() {
-    long lidos;
-    {
-        std::unique_lock<std::mutex> trava(trava_);
-        mudou_.wait(trava, [this] { return pronto_; });
-        pronto_ = false;
-        lidos = lidosAdiante_;
-        if (lidos < 0) erro_ = erroAdiante_;
-    }
+    leitor_->Espera();
+    if (lidosAdiante_ < 0) erro_ = erroAdiante_;
     std::swap(bloco_, seguinte_);
-    fim_ = lidos > 0 ? static_cast<std::size_t>(lidos) : 0;
+    fim_ = lidosAdiante_ > 0 ? static_cast<std::size_t>(lidosAdiante_) : 0;
     acabou_ = fim_ == 0;
     if (!acabou_) PedeOSeguinte();
 }
@@ -339,7 +310,7 @@ bool Entrada::Enche() {
             Decodifica(bruto_.get(), lidos, acabou_);
             continue;
         }
-        if (leitor_.joinable()) {
+        if (leitor_) {
             TomaOSeguinte();
             continue;
         }

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -54,6 +55,31 @@ inline const char *FimDeLinha(const char *p) {
 }
 
 
+// A thread of its own doing one job, again and again: Pede starts it, Espera
+// waits until the job asked for is done (at once when none is). What the
+// caller writes before Pede the job sees, and what the job writes the
+// caller sees after Espera.
+class Ajudante {
+public:
+    explicit Ajudante(std::function<void()> trabalho);
+    ~Ajudante();  // after the job at hand
+    Ajudante(const Ajudante &) = delete;
+    Ajudante &operator=(const Ajudante &) = delete;
+
+    void Pede();  // the job before it done (Espera)
+    void Espera();
+
+private:
+    void Laco();
+
+    std::function<void()> trabalho_;
+    std::mutex trava_;
+    std::condition_variable mudou_;
+    bool pedido_ = false;  // guarded by trava_, as fim_
+    bool fim_ = false;
+    std::thread fio_;  // last, started once the rest is ready
+};
+
 // Standard output in large blocks, or line by line on a terminal. A full
 // block is written by a thread of its own while the next one is filled, so
 // that the answers and the system's copy of them into a file or a pipe take
@@ -65,7 +91,6 @@ public:
     static constexpr std::size_t kFolga = 128;
 
     Saida();
-    ~Saida();
     Saida(const Saida &) = delete;
     Saida &operator=(const Saida &) = delete;
 
@@ -111,21 +136,14 @@ private:
     void EscreveLongo(std::string_view texto);
     // Writes the bytes to standard output, ending the program if it fails.
     static void EscreveTudo(const char *bytes, std::size_t tamanho);
-    // The writer's loop: each block handed over, until the end.
-    void Escritor();
-    // Waits for the writer to be done with the block it has.
-    void EsperaOEscritor();
 
     std::unique_ptr<char[]> bloco_;  // being filled
     std::size_t usados_ = 0;
     bool porLinha_ = false;
 
-    std::unique_ptr<char[]> outro_;  // the writer's
-    std::thread escritor_;
-    std::mutex trava_;
-    std::condition_variable mudou_;
-    std::size_t aEscrever_ = 0;  // of outro_, guarded by trava_
-    bool acabou_ = false;        // guarded by trava_
+    std::unique_ptr<char[]> outro_;  // the writer's: aEscrever_ bytes
+    std::size_t aEscrever_ = 0;
+    std::unique_ptr<Ajudante> escritor_;
 };
 
 // The lines of one input (a file descriptor), without their line ends (LF,
@@ -145,7 +163,6 @@ public:
 
     // Before a read that would wait, `antesDeEsperar` (if any) is written.
     Entrada(int descritor, Saida *antesDeEsperar);
-    ~Entrada();
     Entrada(const Entrada &) = delete;
     Entrada &operator=(const Entrada &) = delete;
 
@@ -199,7 +216,6 @@ private:
     // block, TomaOSeguinte waits for it and makes it the block.
     void PedeOSeguinte();
     void TomaOSeguinte();
-    void Leitor();
     void Decodifica(const unsigned char *bytes, std::size_t tamanho, bool fim);
     void Acumula(const char *de, const char *ate);
 
@@ -220,14 +236,9 @@ private:
     int alta_ = -1;                            // a high surrogate waiting for its other half
 
     std::unique_ptr<char[], void (*)(void *)> seguinte_;  // the block being read ahead
-    std::thread leitor_;
-    std::mutex trava_;
-    std::condition_variable mudou_;
-    bool pedido_ = false;        // guarded by trava_, as the three below
-    bool pronto_ = false;
-    bool fimDoLeitor_ = false;
-    long lidosAdiante_ = 0;      // or -1 with errnoAdiante_
+    long lidosAdiante_ = 0;                                 // or -1 with erroAdiante_
     int erroAdiante_ = 0;
+    std::unique_ptr<Ajudante> leitor_;                       // last: it ends first
 
     // A line that crosses blocks or is longer than kMaiorLinhaGuardada.
     std::unique_ptr<char[]> longa_;
