@@ -14,6 +14,7 @@
 #include <QtGlobal>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #ifdef Q_OS_WIN
@@ -89,8 +90,8 @@ void RegistraFontes() {
 namespace {
 
 // Whether the last Enter pressed was down already (bit 30 of the key's
-// message: its previous state).
-bool enterJaEstavaAbaixo = false;
+// message: its previous state), until the press is looked at.
+std::optional<bool> enterJaEstavaAbaixo;
 
 class ObservadorDoEnter : public QAbstractNativeEventFilter {
 public:
@@ -114,7 +115,14 @@ void ObservaTeclado() {
 
 bool RepeticaoDoEnter(const QKeyEvent &tecla) {
 #ifdef Q_OS_WIN
-    return tecla.isAutoRepeat() && enterJaEstavaAbaixo;
+    // A press with no message of the system's behind it (one a test makes)
+    // has Qt's mark alone.
+    if (enterJaEstavaAbaixo) {
+        const bool abaixo = *enterJaEstavaAbaixo;
+        enterJaEstavaAbaixo.reset();
+        return tecla.isAutoRepeat() && abaixo;
+    }
+    return tecla.isAutoRepeat();
 #else
     return tecla.isAutoRepeat();
 #endif
