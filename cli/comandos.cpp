@@ -134,6 +134,8 @@ constexpr std::string_view kFimJsonNaoIdentificado =
 static_assert(kFimJsonNaoIdentificado.size() < 64);
 constexpr TextoFixo<32> kFimTexto[2] = {TextoFixo<32>("\tNão identificado.\n"), TextoFixo<32>("\tVálido.\n")};
 constexpr TextoFixo<64> kFimJson[2] = {TextoFixo<64>(kFimJsonNaoIdentificado), TextoFixo<64>(kFimJsonValido)};
+// What comes before the number and before the line in a JSON answer.
+constexpr TextoFixo<16> kLinhaJson("{\"linha\":"), kNumeroJson(",\"numero\":\"");
 
 // Copies a line of at most kLinhaRapida bytes that lies in an input block
 // (with room after it): the commonest length exactly, any other as the
@@ -163,17 +165,6 @@ public:
             if (!entrada.Proxima(linha)) break;
             numero.Avanca();
             std::string_view inteira = linha.completa;
-            // The commonest line of all: 30 digits, a blank, two digits.
-            if (inteira.size() == kDigitosVerificados + 3 && inteira[kDigitosVerificados] == ' ' &&
-                Digito(inteira[kDigitosVerificados + 1]) && Digito(inteira[kDigitosVerificados + 2])) {
-                if (const auto rapida = VerificacaoRapida(inteira.substr(0, kDigitosVerificados),
-                                                          inteira.substr(kDigitosVerificados + 1))) {
-                    Conta(rapida->valida);
-                    if (json_) RespondeJsonRapido(numero, inteira, rapida->valida);
-                    else RespondeTextoRapido(numero, inteira, rapida->valida);
-                    continue;
-                }
-            }
             while (!inteira.empty() && Branco(inteira.back())) inteira.remove_suffix(1);
             if (inteira.empty()) {
                 ++contagem.vazias;
@@ -193,12 +184,18 @@ private:
     // ASCII digits, a blank, two digits and an LF.
     static constexpr std::size_t kLinhaComum = kDigitosVerificados + 4;
     // Whether the four bytes at p (with readable bytes after them, as in an
-    // input block) are a blank, two digits and an LF: one word's test (see
-    // NaoDigitos in the rules' fast path for the digits').
+    // input block) are a blank, two digits and an LF: one word's test.
     static bool FimComum(const char *p) {
-        const auto quatro = static_cast<std::uint32_t>(oito::Le(p));
-        const std::uint32_t digitos = (quatro & 0x00FFFF00u) - 0x00303000u;
-        return (quatro & 0xFF0000FFu) == 0x0A000020u && ((digitos | (digitos + 0x00767600u)) & 0x80808000u) == 0;
+        const std::uint64_t x = oito::Le(p);
+        return (x & 0xFF0000FFu) == 0x0A000020u && oito::NaoDigitos(((x >> 8) & 0xFFFFu) - 0x3030u) == 0;
+    }
+
+    // The room an answer of the fast paths takes, with the bytes its
+    // fixed-size copies write past it, for a line of which `copiados` bytes
+    // are copied.
+    std::size_t EspacoDaResposta(bool json, std::size_t copiados) const {
+        return prefixo_.size() + NumeroDeLinha::kMaximo + copiados +
+               (json ? kLinhaJson.kCopia + kNumeroJson.kCopia + kFimJson[0].kCopia : 1 + kFimTexto[0].kCopia);
     }
 
     // Answers the common lines that start the input block, up to the first
@@ -206,8 +203,7 @@ private:
     // looked at once for as many lines as it holds, the counts kept in locals.
     template <bool json>
     void RespondeComuns(Entrada &entrada, NumeroDeLinha &numero) {
-        const std::size_t maiorResposta =
-            prefixo_.size() + NumeroDeLinha::kMaximo + (json ? 2 * 16 + kLinhaComum + 64 : 1 + kLinhaComum + 32);
+        const std::size_t maiorResposta = EspacoDaResposta(json, kLinhaComum);
         // A copy of the number that no store of the output may touch, so it stays in registers.
         NumeroDeLinha este = numero;
         for (bool outra = false; !outra;) {
@@ -288,14 +284,14 @@ private:
     // A line of 64 printable ASCII bytes at most with one of the two
     // verdicts: fixed-size copies.
     void RespondeTextoRapido(const NumeroDeLinha &numero, std::string_view texto, bool valida) {
-        char *p = saida_.Reserva(prefixo_.size() + NumeroDeLinha::kMaximo + 1 + kLinhaRapida + 32);
+        char *p = saida_.Reserva(EspacoDaResposta(false, kLinhaRapida));
         saida_.Usa(EscreveTextoRapido(p, numero, texto, valida));
         saida_.FimDaResposta();
     }
 
     // The same, with no quote or backslash to escape.
     void RespondeJsonRapido(const NumeroDeLinha &numero, std::string_view texto, bool valida) {
-        char *p = saida_.Reserva(prefixo_.size() + NumeroDeLinha::kMaximo + 2 * 16 + kLinhaRapida + 64);
+        char *p = saida_.Reserva(EspacoDaResposta(true, kLinhaRapida));
         saida_.Usa(EscreveJsonRapido(p, numero, texto, valida));
         saida_.FimDaResposta();
     }
@@ -311,13 +307,12 @@ private:
         return kFimTexto[valida].Copia(CopiaLinha(p, texto));
     }
     char *EscreveJsonRapido(char *p, const NumeroDeLinha &numero, std::string_view texto, bool valida) const {
-        static constexpr TextoFixo<16> kLinha("{\"linha\":"), kNumero(",\"numero\":\"");
-        p = numero.Copia(kLinha.Copia(p));
+        p = numero.Copia(kLinhaJson.Copia(p));
         if (variosArquivos_) {
             std::memcpy(p, prefixo_.data(), prefixo_.size());
             p += prefixo_.size();
         }
-        p = kNumero.Copia(p);
+        p = kNumeroJson.Copia(p);
         return kFimJson[valida].Copia(CopiaLinha(p, texto));
     }
 

@@ -24,8 +24,6 @@ constexpr std::size_t kPagina = 4096;
 // Past the block: the sentinel line end and the over-read of the search.
 constexpr std::size_t kFolgaDaEntrada = 64;
 
-std::uint64_t Oito(const char *bytes) { return oito::Le(bytes); }
-
 // JSON's two-character escapes of control characters, or 0.
 char EscapeCurto(char c) {
     switch (c) {
@@ -38,19 +36,6 @@ char EscapeCurto(char c) {
     }
 }
 
-// The high bit of each byte of x that is a control character, DEL or not
-// ASCII: a byte b below 0x80 is at least 0x20 when b + 0x60 reaches 0x80, and
-// below 0x7F when b + 0x01 stays below.
-std::uint64_t NaoVisiveis(std::uint64_t x) {
-    return (x | ~(x + 0x6060606060606060ull) | (x + 0x0101010101010101ull)) & 0x8080808080808080ull;
-}
-
-// The high bit of each byte of x equal to c (x's bytes all below 0x80).
-std::uint64_t Iguais(std::uint64_t x, char c) {
-    const std::uint64_t y = x ^ (0x0101010101010101ull * static_cast<unsigned char>(c));
-    return ~(y + 0x7F7F7F7F7F7F7F7Full) & 0x8080808080808080ull;
-}
-
 // Printable ASCII with no quote and no backslash: a JSON string as it is.
 bool SemEscapeJson(std::string_view texto) {
     if (texto.size() < 8) {
@@ -61,20 +46,16 @@ bool SemEscapeJson(std::string_view texto) {
     }
     std::uint64_t fora = 0;
     const auto olha = [&fora](std::uint64_t x) {
-        const std::uint64_t nv = NaoVisiveis(x);
+        const std::uint64_t nv = oito::NaoImprimiveis(x);
         // Only where every byte is ASCII do the comparisons below hold.
-        fora |= nv | (nv ? 0 : Iguais(x, '"') | Iguais(x, '\\'));
+        fora |= nv | (nv ? 0 : oito::Iguais(x, '"') | oito::Iguais(x, '\\'));
     };
-    for (std::size_t i = 0; i + 8 <= texto.size(); i += 8) olha(Oito(texto.data() + i));
-    olha(Oito(texto.data() + texto.size() - 8));
+    for (std::size_t i = 0; i + 8 <= texto.size(); i += 8) olha(oito::Le(texto.data() + i));
+    olha(oito::Le(texto.data() + texto.size() - 8));
     return fora == 0;
 }
 
 void Libera(void *p) { LiberaAlinhada(p); }
-
-}  // namespace
-
-namespace {
 
 bool Continuacao(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -84,7 +65,7 @@ std::size_t InicioVisivel(std::string_view texto) {
     const auto *bytes = reinterpret_cast<const unsigned char *>(texto.data());
     std::size_t i = 0;
     while (i < texto.size()) {
-        if (i + 8 <= texto.size() && NaoVisiveis(Oito(texto.data() + i)) == 0) {
+        if (i + 8 <= texto.size() && oito::NaoImprimiveis(oito::Le(texto.data() + i)) == 0) {
             i += 8;
             continue;
         }

@@ -44,9 +44,9 @@ inline const char *FimDeLinha(const char *p) {
 #else
     // Eight bytes at a time: a byte of x ^ 0x0A… or x ^ 0x0D… is zero where an
     // LF or a CR stands; then the word is looked at byte by byte.
-    constexpr std::uint64_t kUns = 0x0101010101010101ull, kAltos = 0x8080808080808080ull;
+    using oito::kAltos, oito::kUns;
     for (;; p += 8) {
-        const std::uint64_t x = oito::Le(p), a = x ^ (kUns * '\n'), b = x ^ (kUns * '\r');
+        const std::uint64_t x = oito::Le(p), a = x ^ oito::EmCadaByte('\n'), b = x ^ oito::EmCadaByte('\r');
         if ((((a - kUns) & ~a) | ((b - kUns) & ~b)) & kAltos)
             for (;; ++p)
                 if (*p == '\n' || *p == '\r') return p;
@@ -264,15 +264,15 @@ public:
             return;
         }
         // The last digit that is not a 9 goes up; the 9s after it become 0s.
-        const std::uint64_t naoNoves = ~Noves(cauda_) & oito::kAltos;
+        const std::uint64_t naoNoves = ~oito::Iguais(cauda_, '9') & oito::kAltos;
         if (naoNoves == 0) {  // all eight: the digits before them go up
-            cauda_ = kZeros;
+            cauda_ = oito::kZeros;
             AvancaAlto();
             return;
         }
         const auto sobe = static_cast<std::size_t>(63 - std::countl_zero(naoNoves)) / 8;  // its byte
         const std::uint64_t ate = ~std::uint64_t{0} >> (8 * (7 - sobe));                 // bytes 0 to sobe
-        cauda_ = ((cauda_ + (std::uint64_t{1} << (8 * sobe))) & ate) | (kZeros & ~ate);
+        cauda_ = ((cauda_ + (std::uint64_t{1} << (8 * sobe))) & ate) | (oito::kZeros & ~ate);
         inicio_ = std::min(inicio_, kAlto + sobe);
     }
     std::string_view Texto() const {
@@ -293,11 +293,6 @@ public:
 
 private:
     static constexpr std::size_t kAlto = kMaximo - 8;  // the digits before the last eight
-    static constexpr std::uint64_t kZeros = oito::EmCadaByte('0');
-    // The high bit of each byte of x (all digits) that is a 9.
-    static constexpr std::uint64_t Noves(std::uint64_t x) {
-        return ~((x ^ oito::EmCadaByte('9')) + oito::EmCadaByte(0x7F)) & oito::kAltos;
-    }
     void AvancaAlto() {
         for (std::size_t i = kAlto;; --i) {
             if (i == 0) return;  // 10^24 lines: not reached
@@ -314,7 +309,7 @@ private:
     // and Copia may read past them.
     mutable char digitos_[2 * kMaximo] = {'0', '0', '0', '0', '0', '0', '0', '0',
                                           '0', '0', '0', '0', '0', '0', '0', '0'};
-    std::uint64_t cauda_ = kZeros;  // the last eight digits, the first in the low byte
+    std::uint64_t cauda_ = oito::kZeros;  // the last eight digits, the first in the low byte
     std::size_t inicio_ = kMaximo - 1;  // line 0, "0", which is never shown
 };
 
@@ -323,8 +318,8 @@ private:
 inline bool PoucosAsciiImprimiveis(std::string_view texto) {
     std::uint64_t x = oito::Le(texto.data());
     const std::uint64_t dentro = ~std::uint64_t{0} >> (8 * (8 - texto.size()));  // size 1 to 7
-    x = (x & dentro) | (0x2020202020202020ull & ~dentro);
-    return ((x | ~(x + 0x6060606060606060ull) | (x + 0x0101010101010101ull)) & 0x8080808080808080ull) == 0;
+    x = (x & dentro) | (oito::EmCadaByte(' ') & ~dentro);
+    return oito::NaoImprimiveis(x) == 0;
 }
 
 // How many of the text's first bytes Legivel leaves as they are, found

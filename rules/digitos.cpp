@@ -19,14 +19,7 @@ struct Somas {
     long simples = 0;
 };
 
-constexpr std::uint64_t kZeros = oito::EmCadaByte('0');
-
-// The high bit of each byte of x that is no decimal digit: a byte b below
-// 0x80 is a digit when b + 0x46 stays below 0x80 (b is at most '9') and
-// b + 0x50 does not (b is at least '0').
-std::uint64_t NaoDigitos(std::uint64_t x) {
-    return (x | (x + oito::EmCadaByte(0x46)) | ~(x + oito::EmCadaByte(0x50))) & oito::kAltos;
-}
+using oito::kZeros;
 
 // The plain and the weighted sum of the digits held in the low `quantos`
 // bytes of d (each 0 to 9, the others 0), the first weighing `quantos`, the
@@ -52,14 +45,14 @@ std::variant<Somas, FalhaConversao> Soma(std::string_view texto, std::size_t n) 
         std::uint64_t fora = 0;
         for (std::size_t i = 0; i + 8 <= n; i += 8) {
             const std::uint64_t proximos = oito::Le(texto.data() + i);
-            fora |= NaoDigitos(proximos);
+            fora |= oito::NaoDigitos(proximos - kZeros);
             const Somas bloco = SomasDoBloco(proximos - kZeros, 8);
             somas.simples += bloco.simples;
             somas.ponderada += bloco.ponderada + bloco.simples * static_cast<long>(n - i - 7);
         }
         if (resto) {
             const std::uint64_t ultimos = oito::Le(texto.data() + n - 8) >> (8 * (8 - resto));
-            fora |= NaoDigitos(ultimos | (kZeros << (8 * resto)));
+            fora |= oito::NaoDigitos((ultimos | (kZeros << (8 * resto))) - kZeros);
             const Somas bloco = SomasDoBloco(ultimos - (kZeros >> (8 * (8 - resto))), resto);
             somas.simples += bloco.simples;
             somas.ponderada += bloco.ponderada + bloco.simples;

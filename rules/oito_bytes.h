@@ -18,6 +18,33 @@ static_assert(std::endian::native == std::endian::little || std::endian::native 
 constexpr std::uint64_t EmCadaByte(std::uint8_t byte) { return 0x0101010101010101ull * byte; }
 inline constexpr std::uint64_t kUns = EmCadaByte(0x01);
 inline constexpr std::uint64_t kAltos = EmCadaByte(0x80);  // the high bit of each byte
+inline constexpr std::uint64_t kZeros = EmCadaByte('0');
+
+// The tests of a word's bytes the hot loops share. Each is 0 when no byte
+// fails it; where that is said, the high bit of each byte that does.
+
+// Given x - kZeros, nonzero when some byte of x is no decimal digit, 0 when
+// every one is. A digit becomes 0 to 9, and 9 + 0x76 stays below 0x80,
+// carrying nothing. Of the first byte that is no digit (nothing borrowed
+// into it, nothing carried), one below '0' becomes 0xD0 or more, its high
+// bit set; one above '9' becomes 10 or more, which has its high bit or
+// gains it with 0x76.
+constexpr std::uint64_t NaoDigitos(std::uint64_t menosZeros) {
+    return (menosZeros | (menosZeros + EmCadaByte(0x76))) & kAltos;
+}
+
+// Nonzero when some byte of x is a control character, DEL or not ASCII; 0
+// when all are printable ASCII. Of bytes below 0x80 (nothing carried), the
+// high bit of each such byte: b is at least 0x20 when b + 0x60 reaches 0x80,
+// and below 0x7F when b + 0x01 stays below.
+constexpr std::uint64_t NaoImprimiveis(std::uint64_t x) {
+    return (x | ~(x + EmCadaByte(0x60)) | (x + kUns)) & kAltos;
+}
+
+// The high bit of each byte of x equal to `byte`, x's bytes all below 0x80.
+constexpr std::uint64_t Iguais(std::uint64_t x, std::uint8_t byte) {
+    return ~((x ^ EmCadaByte(byte)) + EmCadaByte(0x7F)) & kAltos;
+}
 
 // The word with its bytes in the other order.
 constexpr std::uint64_t Inverte(std::uint64_t x) {

@@ -39,8 +39,7 @@ inline bool SoAscii(std::string_view texto) {
 }
 
 // Whether the text is printable ASCII only: no control character, no DEL,
-// nothing above. Eight bytes at a time: a byte b below 0x80 is at least 0x20
-// when b + 0x60 reaches 0x80, and below 0x7F when b + 0x01 stays below.
+// nothing above. Eight bytes at a time.
 inline bool SoAsciiImprimivel(std::string_view texto) {
     if (!SoAscii(texto)) return false;
     if (texto.size() < 8) {
@@ -48,13 +47,9 @@ inline bool SoAsciiImprimivel(std::string_view texto) {
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
         return true;
     }
-    const auto fora = [](const char *bytes) {
-        const std::uint64_t x = oito::Le(bytes);
-        return ~(x + oito::EmCadaByte(0x60)) | (x + oito::kUns);
-    };
-    std::uint64_t todos = fora(texto.data() + texto.size() - 8);  // the last eight, overlapping
-    for (std::size_t i = 0; i + 8 <= texto.size(); i += 8) todos |= fora(texto.data() + i);
-    return (todos & oito::kAltos) == 0;
+    std::uint64_t fora = oito::NaoImprimiveis(oito::Le(texto.data() + texto.size() - 8));  // the last eight, overlapping
+    for (std::size_t i = 0; i + 8 <= texto.size(); i += 8) fora |= oito::NaoImprimiveis(oito::Le(texto.data() + i));
+    return fora == 0;
 }
 
 // A blank, as the command line and the settings file trim them: a space or a tab.

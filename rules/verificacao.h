@@ -52,18 +52,8 @@ Verificacao VerificaMatriculaGeral(std::string_view matricula, std::string_view 
 
 namespace rapida {
 
-using oito::kAltos;
-constexpr std::uint64_t kZeros = oito::EmCadaByte('0');
-
-// Given x - kZeros, nonzero when some byte of x is no decimal digit, 0 when
-// every one is. A digit becomes 0 to 9, and 9 + 0x76 stays below 0x80,
-// carrying nothing. Of the first byte that is no digit (nothing borrowed
-// into it, nothing carried), one below '0' becomes 0xD0 or more, its high
-// bit set; one above '9' becomes 10 or more, which has its high bit or
-// gains it with 0x76.
-constexpr std::uint64_t NaoDigitos(std::uint64_t menosZeros) {
-    return (menosZeros | (menosZeros + oito::EmCadaByte(0x76))) & kAltos;
-}
+using oito::kZeros;
+using oito::NaoDigitos;
 
 // Lanes of 16 bits holding the bytes of a word two by two: the even bytes
 // and the odd ones, added. Digit values (0 to 9) summed over a few words
