@@ -34,6 +34,10 @@ if [ ! -f "$prefixo/pronto" ]; then
     fi
     exec 9>&-
 fi
+# Without a console, which wine gives no program run here, Qt sends its
+# messages and Qt Test its results to the debugger: to standard output and
+# error instead, so that a test that fails says why.
+export QT_FORCE_STDERR_LOGGING="${QT_FORCE_STDERR_LOGGING:-1}"
 # Wine keeps the caller's QT_* variables from Windows programs, but passes
 # WINEQT_* on without the prefix: QT_QPA_PLATFORM=offscreen reaches Qt so.
 while IFS='=' read -r -d '' nome _; do
