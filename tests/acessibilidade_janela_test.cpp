@@ -147,32 +147,26 @@ private:
     QAccessibleInterface *Acessivel(const QString &controle) {
         return QAccessible::queryAccessibleInterface(t->Controle(qPrintable(controle)));
     }
+    // A button pressed as the keyboard does: focused, then Space.
+    void Aperta(const char *botao) {
+        t->Botao(botao)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(t->Botao(botao), Qt::Key_Space);
+    }
     void Faz(Passo passo) {
         switch (passo) {
         case Passo::ValidoVerificado:
         case Passo::NaoIdentificadoVerificado:
             t->Campo("EvMatricula")->setText(kMatricula);
             t->Campo("EvDigitoVerificador")->setText(passo == Passo::ValidoVerificado ? "41" : "40");
-            t->Botao("BitBtn4")->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(t->Botao("BitBtn4"), Qt::Key_Space);
+            Aperta("BitBtn4");
             break;
-        case Passo::ParaGeracao:
-            t->Botao("BitBtn2")->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(t->Botao("BitBtn2"), Qt::Key_Space);
-            break;
+        case Passo::ParaGeracao: Aperta("BitBtn2"); break;
         case Passo::Gerado:
             t->Preenche(kPartesDoExemplo);
-            t->Botao("Button1")->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(t->Botao("Button1"), Qt::Key_Space);
+            Aperta("Button1");
             break;
-        case Passo::Limpo:
-            t->Botao("Button3")->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(t->Botao("Button3"), Qt::Key_Space);
-            break;
-        case Passo::ParaValidacao:
-            t->Botao("BitBtn1")->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(t->Botao("BitBtn1"), Qt::Key_Space);
-            break;
+        case Passo::Limpo: Aperta("Button3"); break;
+        case Passo::ParaValidacao: Aperta("BitBtn1"); break;
         }
     }
 
