@@ -88,6 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
                         p[6] = "\xAC" "00";
                         return p;
                     }(), "\xAC", CasoGeracao::falha},
+        // A tab and a blank after the book type are trimmed for the width
+        // test but stand in the number: the blank, right of the tab, is named.
+        CasoGeracao{"blank_after_tab_in_a_part", Com(4, "1\t "), " ", CasoGeracao::falha},
         // Blanks after the last part push characters past the 29th.
         CasoGeracao{"blank_after_last_part", Com(7, "0000001 "), " ", CasoGeracao::falha}),
     [](const testing::TestParamInfo<CasoGeracao> &info) { return std::string(info.param.nome); });
