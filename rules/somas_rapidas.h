@@ -16,8 +16,10 @@ namespace quilmera::modulo11 {
 
 namespace rapida {
 
-// The longest text the fast form adds up: four words.
+// The longest text the fast form adds up: four words. The digits of its
+// sums are looked up, not divided.
 inline constexpr std::size_t kMaisLonga = 32;
+static_assert(kMaisLonga <= kTabelados, "the digit of every sum of the fast form is in the table");
 
 // Lanes of 16 bits holding the bytes of a word two by two: the even bytes
 // and the odd ones.
