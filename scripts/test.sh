@@ -11,7 +11,7 @@
 # a part of them (see the README).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/prepara.sh"
-instala_para construcao execucao testes verificacoes pacote s390x
+instala_para construcao execucao testes postgresql verificacoes pacote s390x
 
 constroi dev
 echo "quilmera: tests of the everyday build, the Debian package's included"
