@@ -20,6 +20,15 @@ como_servidor() {
 para_servidor() {
     [ -n "${dados_pg:-}" ] && [ -f "$dados_pg/postmaster.pid" ] &&
         como_servidor "$bin_pg/pg_ctl" -D "$dados_pg" -m immediate stop >/dev/null 2>&1 || true
+    [ -z "${soquete_pg:-}" ] || rm -rf "$soquete_pg"
+}
+
+# A socket's path holds at most 107 bytes: its folder is a temporary one,
+# in /tmp when the temporary folder's own path is too long.
+pasta_do_soquete() {
+    local base="${TMPDIR:-/tmp}"
+    [ "${#base}" -le 60 ] || base=/tmp
+    mktemp -d "$base/quilmera-pg.XXXXXX"
 }
 
 inicia_servidor() {
@@ -30,8 +39,9 @@ inicia_servidor() {
     "$@" DESTDIR="$pasta/extensao" >"$pasta/instalacao.log" 2>&1 || { cat "$pasta/instalacao.log"; return 1; }
     [ "$(id -u)" -ne 0 ] || chown postgres: "$pasta/servidor"
     dados_pg="$pasta/servidor/dados"
-    soquete_pg="$pasta/servidor"
     trap para_servidor EXIT
+    soquete_pg=$(pasta_do_soquete)
+    [ "$(id -u)" -ne 0 ] || chown postgres: "$soquete_pg"
     como_servidor "$bin_pg/initdb" -D "$dados_pg" -U quilmera -A trust -E UTF8 --locale=C.UTF-8 --no-sync \
         >"$pasta/initdb.log" 2>&1 || { cat "$pasta/initdb.log"; return 1; }
     como_servidor env LD_LIBRARY_PATH="$bibliotecas" "$bin_pg/pg_ctl" -D "$dados_pg" -l "$pasta/servidor/log" -w \
