@@ -71,9 +71,11 @@ lintian_limpo() {
 endurecido() {  # BINARY
     endurecido_em "$arvore" "$1"
 }
-endurecido_em() {  # ROOT BINARY
-    hardening-check "$1/$2"
-    hardening-check --quiet --nocfprotection "$1/$2" >/dev/null
+endurecido_em() {  # ROOT BINARY [HARDENING-CHECK OPTIONS…]
+    local binario="$1/$2"
+    shift 2
+    hardening-check "$binario"
+    hardening-check --quiet --nocfprotection "$@" "$binario" >/dev/null
 }
 
 # No run path at all: the loader's default path finds every library, and an
@@ -158,7 +160,11 @@ confere "libquilmera-dev holds the pkg-config file" so_em "$desenvolvimento" "./
 confere "libquilmera-dev holds the CMake package" so_em "$desenvolvimento" "./usr/lib/$multiarch/cmake/Quilmera/QuilmeraConfig.cmake"
 confere "libquilmera1 ships its symbols file" simbolos
 confere "libquilmera-dev depends on the library of its own version" dev_depende
-confere "the library is hardened" endurecido_em "$sistema" "usr/lib/$multiarch/$real"
+# The library's only libc calls are memcpy, memmove and memset of the
+# standard library's strings, on sizes known at run time alone, which
+# _FORTIFY_SOURCE (it is on) has no check for: hardening-check finds no
+# protected call to count.
+confere "the library is hardened" endurecido_em "$sistema" "usr/lib/$multiarch/$real" --nofortify
 confere "no run path in the library" eval '! readelf -d "$sistema/usr/lib/$multiarch/$real" | grep -E "\((RUNPATH|RPATH)\)"'
 confere "a C99 program builds with pkg-config against the packages and gives the design's answers" consumidor
 

@@ -7,7 +7,7 @@
 # a socket there, and this build's libquilmera for the loader. As root the
 # server runs as the system user postgres, since PostgreSQL refuses root.
 # Sourced by the test and the benchmark:
-#   inicia_servidor FOLDER LIBRARY_FOLDER PGXS_INSTALL_COMMAND…
+#   inicia_servidor FOLDER LIBRARY_FOLDER INSTALLER   (the build's postgresql/instala)
 #   sql ARGUMENTS…      psql on the server's database, stopping at the first error
 #   (the server stops when the script ends)
 set -euo pipefail

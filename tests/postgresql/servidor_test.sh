@@ -5,7 +5,7 @@
 # errors and a CHECK constraint (postgresql/sql, postgresql/expected); then a
 # million generated rows, verified by a parallel query and by quilmera-cli
 # on the same rows, which must agree row by row.
-#   tests/postgresql/servidor_test.sh FOLDER SOURCE QUILMERA-CLI LIBRARY_FOLDER PGXS_INSTALL_COMMAND…
+#   tests/postgresql/servidor_test.sh FOLDER SOURCE QUILMERA-CLI LIBRARY_FOLDER INSTALLER
 set -euo pipefail
 pasta="$1"
 fonte="$2"
