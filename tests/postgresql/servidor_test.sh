@@ -29,6 +29,20 @@ regressao() {
 }
 confere "pg_regress: the examples, NULLs, errors and a CHECK constraint give the expected output" regressao
 
+# In a database of another encoding the texts are converted both ways: the
+# verdict's accent, and an accented letter named in an error.
+sql -c "CREATE DATABASE latina TEMPLATE template0 ENCODING 'LATIN1' LC_COLLATE 'C' LC_CTYPE 'C'"
+latina() { PGDATABASE=latina PGCLIENTENCODING=UTF8 sql -At "$@"; }
+latina -c "CREATE EXTENSION quilmera"
+veredito_latino() { [ "$(latina -c "SELECT quilmera_verifica('123456015520101000010010000001', '41')")" = "Válido." ]; }
+erro_latino() {
+    local resposta
+    resposta=$(latina -c "SELECT quilmera_digitos('12345678901234567890123456789é')" 2>&1 || true)
+    [ "$resposta" = "ERROR:  'é' is not a valid integer value." ]
+}
+confere "a LATIN1 database gets the verdict with its accent" veredito_latino
+confere "a LATIN1 database gets an accented letter named in the error" erro_latino
+
 # A million rows: 30 random digits with the right check digits on every other
 # row and two random ones on the rest; every 97th row with a letter, every
 # 89th short (29 digits, no check digits).
