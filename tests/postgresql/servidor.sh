@@ -44,10 +44,12 @@ inicia_servidor() {
     [ "$(id -u)" -ne 0 ] || chown postgres: "$soquete_pg"
     como_servidor "$bin_pg/initdb" -D "$dados_pg" -U quilmera -A trust -E UTF8 --locale=C.UTF-8 --no-sync \
         >"$pasta/initdb.log" 2>&1 || { cat "$pasta/initdb.log"; return 1; }
+    # No TCP; the port, which names the socket and the server's System V
+    # keys, differs from run to run, so that servers of parallel runs keep apart.
+    export PGHOST="$soquete_pg" PGPORT=$((20000 + $$ % 30000)) PGUSER=quilmera PGDATABASE=postgres
     como_servidor env LD_LIBRARY_PATH="$bibliotecas" "$bin_pg/pg_ctl" -D "$dados_pg" -l "$pasta/servidor/log" -w \
-        -o "-c listen_addresses= -k $soquete_pg -c fsync=off -c extension_destdir=$pasta/extensao" start \
+        -o "-c listen_addresses= -k $soquete_pg -p $PGPORT -c fsync=off -c extension_destdir=$pasta/extensao" start \
         >/dev/null || { cat "$pasta/servidor/log"; return 1; }
-    export PGHOST="$soquete_pg" PGUSER=quilmera PGDATABASE=postgres
 }
 
 sql() { "$bin_pg/psql" -X -q -v ON_ERROR_STOP=1 "$@"; }
