@@ -42,6 +42,9 @@ FROM (VALUES
     ('000000000000000000000000000000', '0'),
     ('123456015520101000010010000001999', '41')) AS exemplos(matricula, digito);
 
+-- Only the first 30 characters count, however many follow.
+SELECT quilmera_verifica(repeat('1', 1000000), '03');
+
 -- Too short, or a non-digit among the first 30: an error from quilmera_verifica,
 -- false from quilmera_valida.
 SELECT erro_de($$SELECT quilmera_verifica('00000000000000000000000000000', '00')$$);
