@@ -10,7 +10,9 @@
 #include "utf8.h"
 #include "verificacao.h"
 
+#include <cstring>
 #include <new>
+#include <type_traits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -109,9 +111,14 @@ quilmera_resposta *quilmera_normaliza(quilmera_parte parte, const char *dados, s
     return Responde([&] {
         std::string_view texto;
         if (!Texto(dados, tamanho, texto)) return ArgumentoInvalido("quilmera_normaliza", kSemTexto);
-        // An enumeration from C may hold any int.
-        const auto linha = static_cast<std::size_t>(parte);
-        if (parte < 0 || linha >= kNumeroPartes) return ArgumentoInvalido("quilmera_normaliza", "no such part");
+        // A caller in C (or through ctypes) may pass any int, which C++ may
+        // not even read as this enumeration: its bytes are read instead.
+        std::underlying_type_t<quilmera_parte> numero;
+        static_assert(sizeof numero == sizeof parte);
+        std::memcpy(&numero, &parte, sizeof numero);
+        // A negative number, read unsigned, is past the table too.
+        const auto linha = static_cast<std::make_unsigned_t<decltype(numero)>>(numero);
+        if (linha >= kNumeroPartes) return ArgumentoInvalido("quilmera_normaliza", "no such part");
         Normalizacao normalizacao = NormalizaParte(kPartes[linha].parte, texto);
         if (auto *novo = std::get_if<NovoTexto>(&normalizacao))
             return Resposta(QUILMERA_NOVO_TEXTO, std::move(novo->texto));
