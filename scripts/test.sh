@@ -13,7 +13,9 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/prepara.sh"
 instala_para construcao execucao testes postgresql verificacoes pacote s390x
 
-constroi dev
+# The extension on, whatever an earlier configuration without PostgreSQL
+# (scripts/run.sh's, say) left in the cache.
+constroi dev -DQUILMERA_POSTGRESQL=ON
 echo "quilmera: tests of the everyday build, the Debian package's included"
 testa all
 
