@@ -32,9 +32,10 @@ struct Origem {
 };
 
 // Reads each file given (standard input for none or "-") with `le`: a file
-// that cannot be opened or read is named on standard error and the others
-// are still read. True when every one was read whole.
-bool LeCada(const std::vector<std::string> &arquivos, Saida &saida,
+// that cannot be opened or read, or that is the output file itself, is named
+// on standard error and the others are still read. True when every one was
+// read whole.
+bool LeCada(const std::vector<std::string> &arquivos, Saida &saida, FormaDasLinhas forma,
             const std::function<void(Entrada &, const Origem &)> &le) {
     static const std::vector<std::string> kSoAEntrada{"-"};
     bool todos = true;
@@ -46,8 +47,12 @@ bool LeCada(const std::vector<std::string> &arquivos, Saida &saida,
             todos = false;
             continue;
         }
-        {
-            Entrada entrada(descritor, &saida);
+        if (LeriaASaida(descritor, kDescritorDaSaida)) {
+            // Each answer would be read again, and answered, until the disk is full.
+            Erro("não foi possível ler " + origem.Mostrado() + ": o arquivo de entrada é o arquivo de saída");
+            todos = false;
+        } else {
+            Entrada entrada(descritor, &saida, forma);
             le(entrada, origem);
             if (entrada.erro()) {
                 Erro("não foi possível ler " + origem.Mostrado() + ": " + TextoDoErro(entrada.erro()));
@@ -67,15 +72,7 @@ struct Mostrado {
 
 Mostrado Mostra(const Entrada::Linha &linha, std::string_view inteira) {
     if (!linha.cortada) return {inteira, false};
-    std::string_view texto = linha.texto;
-    // Cut before a character the cut would split.
-    std::size_t ultimo = texto.size() - 1;
-    while (ultimo > 0 && texto.size() - ultimo < 4 && (static_cast<unsigned char>(texto[ultimo]) & 0xC0) == 0x80)
-        --ultimo;
-    const auto primeiro = static_cast<unsigned char>(texto[ultimo]);
-    const std::size_t esperado = primeiro >= 0xF0 ? 4 : primeiro >= 0xE0 ? 3 : primeiro >= 0xC0 ? 2 : 1;
-    if (ultimo + esperado > texto.size()) texto = texto.substr(0, ultimo);
-    return {texto, true};
+    return {SemCaractereCortado(linha.texto), true};
 }
 
 constexpr std::string_view kReticencias = "\xE2\x80\xA6";
@@ -356,13 +353,15 @@ private:
 int Verifica(const std::vector<std::string> &arquivos, Formato formato) {
     Saida saida;
     Verificador verificador(saida, formato, arquivos.size() > 1);
-    const bool lidos = LeCada(arquivos, saida, [&](Entrada &entrada, const Origem &origem) {
+    const bool lidos = LeCada(arquivos, saida, FormaDasLinhas::resumidas, [&](Entrada &entrada, const Origem &origem) {
         verificador.Le(entrada, origem);
     });
     saida.Termina();
     const Contagem &c = verificador.contagem;
-    std::fprintf(stderr, "quilmera-cli: válidas: %llu, não identificadas: %llu, recusadas: %llu, linhas vazias: %llu\n",
-                 c.validos, c.naoIdentificados, c.recusados, c.vazias);
+    // With JSON, standard error has only the trouble; the objects tell the rest.
+    if (formato == Formato::texto)
+        std::fprintf(stderr, "quilmera-cli: válidas: %llu, não identificadas: %llu, recusadas: %llu, linhas vazias: %llu\n",
+                     c.validos, c.naoIdentificados, c.recusados, c.vazias);
     return !lidos ? kErro : c.naoIdentificados + c.recusados > 0 ? kNaoValido : kTudoValido;
 }
 
@@ -465,14 +464,14 @@ int GeraDasLinhas(const std::vector<std::string> &arquivos, Formato formato) {
     Saida saida;
     bool todas = true;
     const bool varios = arquivos.size() > 1;
-    const bool lidos = LeCada(arquivos, saida, [&](Entrada &entrada, const Origem &origem) {
+    const bool lidos = LeCada(arquivos, saida, FormaDasLinhas::inteiras, [&](Entrada &entrada, const Origem &origem) {
         const std::string mostrado = origem.Mostrado();
-        const std::string nomeJson = varios ? NomeJson(origem.padrao ? kEntradaPadrao : origem.nome) + "," : "";
+        const std::string nomeJson = varios ? "," + NomeJson(origem.padrao ? kEntradaPadrao : origem.nome) : "";
         Entrada::Linha linha;
         NumeroDeLinha numero;
         while (entrada.Proxima(linha)) {
             numero.Avanca();
-            const std::string membros = nomeJson + "\"linha\":" + std::string(numero.Texto());
+            const std::string membros = "\"linha\":" + std::string(numero.Texto()) + nomeJson;
             const std::string onde = mostrado + ":" + std::string(numero.Texto()) + ": ";
             // One output line for each input line, so that they pair up; an
             // empty line stays empty (and JSON, numbered, skips it).
@@ -481,13 +480,12 @@ int GeraDasLinhas(const std::vector<std::string> &arquivos, Formato formato) {
                 continue;
             }
             const PartesDaLinha lidas = SeparaPartes(linha.texto);
-            if (linha.cortada || lidas.quantas != kNumeroEditaveis) {
+            if (lidas.quantas != kNumeroEditaveis) {
                 todas = false;
-                const std::string quantas = linha.cortada ? "mais de " + std::to_string(Entrada::kMaiorLinhaGuardada) + " bytes"
-                                                          : std::to_string(lidas.quantas);
                 Responde(saida, formato, membros, onde, "partes", "",
                          "a linha deve ter " + std::to_string(kNumeroEditaveis) +
-                             " partes separadas por ';' ou tabulação, na ordem da página, e tem " + quantas,
+                             " partes separadas por ';' ou tabulação, na ordem da página, e tem " +
+                             std::to_string(lidas.quantas),
                          false, true);
                 continue;
             }

@@ -164,9 +164,21 @@ void Saida::Esvazia() {
         usados_ = 0;
         return;
     }
+    if (!escritor_ && !semEscritor_) {
+        try {
+            outro_.reset(new char[kBloco + kFolga]);
+            escritor_ = std::make_unique<Ajudante>([this] { EscreveTudo(outro_.get(), aEscrever_); });
+        } catch (const std::exception &) {
+            // No thread or no second block to be had (a limit on memory or
+            // threads): each block is written in turn, as on a terminal.
+            outro_.reset();
+            semEscritor_ = true;
+        }
+    }
     if (!escritor_) {
-        outro_.reset(new char[kBloco + kFolga]);
-        escritor_ = std::make_unique<Ajudante>([this] { EscreveTudo(outro_.get(), aEscrever_); });
+        EscreveTudo(bloco_.get(), usados_);
+        usados_ = 0;
+        return;
     }
     escritor_->Espera();
     std::swap(bloco_, outro_);
@@ -193,8 +205,8 @@ void Saida::Termina() {
 
 // ---- Input ----
 
-Entrada::Entrada(int descritor, Saida *antesDeEsperar)
-    : descritor_(descritor), antesDeEsperar_(antesDeEsperar),
+Entrada::Entrada(int descritor, Saida *antesDeEsperar, FormaDasLinhas forma)
+    : descritor_(descritor), antesDeEsperar_(antesDeEsperar), inteiras_(forma == FormaDasLinhas::inteiras),
       bloco_(static_cast<char *>(ReservaAlinhada(kPagina, kBloco + kPagina)), Libera), seguinte_(nullptr, Libera),
       longa_(new char[kMaiorLinhaGuardada + kResumo + kFolgaDaEntrada]) {
     if (!bloco_) throw std::bad_alloc();
@@ -205,14 +217,19 @@ Entrada::Entrada(int descritor, Saida *antesDeEsperar)
 void Entrada::PedeOSeguinte() {
     if (!leitor_) {
         seguinte_.reset(static_cast<char *>(ReservaAlinhada(kPagina, kBloco + kPagina)));
-        if (!seguinte_) throw std::bad_alloc();
-        leitor_ = std::make_unique<Ajudante>([this] {
-            long lidos;
-            do lidos = LeDoDescritor(descritor_, seguinte_.get(), kBloco);
-            while (lidos < 0 && errno == EINTR);
-            lidosAdiante_ = lidos;
-            erroAdiante_ = lidos < 0 ? errno : 0;
-        });
+        if (!seguinte_) return;  // each block read in turn
+        try {
+            leitor_ = std::make_unique<Ajudante>([this] {
+                long lidos;
+                do lidos = LeDoDescritor(descritor_, seguinte_.get(), kBloco);
+                while (lidos < 0 && errno == EINTR);
+                lidosAdiante_ = lidos;
+                erroAdiante_ = lidos < 0 ? errno : 0;
+            });
+        } catch (const std::exception &) {
+            seguinte_.reset();  // no thread to be had: the same
+            return;
+        }
     }
     leitor_->Pede();
 }
@@ -312,9 +329,7 @@ bool Entrada::Enche() {
             fim_ += mais;
         }
         codificacao_ = Codificacao::utf8;
-        if (fim_ >= 3 && byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) {
-            inicio_ = 3;
-        } else if (fim_ >= 2 && ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == 0xFE && byte(1) == 0xFF))) {
+        if (fim_ >= 2 && ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == 0xFE && byte(1) == 0xFF))) {
             codificacao_ = byte(0) == 0xFF ? Codificacao::utf16le : Codificacao::utf16be;
             // The rest of what was read, decoded into the block.
             const std::size_t resto = fim_ - 2;
@@ -322,8 +337,9 @@ bool Entrada::Enche() {
             std::memcpy(bruto_.get(), bloco_.get() + 2, resto);
             fim_ = 0;
             Decodifica(bruto_.get(), resto, false);
-        } else if (!podeEsperar_ && fim_ == limite) {
-            PedeOSeguinte();  // a file that may go on
+        } else {
+            if (fim_ >= 3 && byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) inicio_ = 3;
+            if (!podeEsperar_ && fim_ == limite) PedeOSeguinte();  // a file that may go on
         }
         if (inicio_ == fim_) fim_ = inicio_ = 0;
     }
@@ -332,6 +348,10 @@ bool Entrada::Enche() {
 }
 
 void Entrada::Acumula(const char *de, const char *ate) {
+    if (inteiras_) {
+        inteira_.append(de, ate);
+        return;
+    }
     if (longaTamanho_ < kMaiorLinhaGuardada) {
         const std::size_t cabem = std::min(static_cast<std::size_t>(ate - de), kMaiorLinhaGuardada - longaTamanho_);
         std::memcpy(longa_.get() + longaTamanho_, de, cabem);
@@ -352,13 +372,15 @@ void Entrada::Acumula(const char *de, const char *ate) {
 }
 
 bool Entrada::ProximaGeral(Linha &linha) {
+    inteira_.clear();
     longaTamanho_ = resumoTamanho_ = 0;
     resumoBranco_ = cortada_ = false;
     bool leu = false;
-    bool noComeco = true;  // still among the blanks that start the line
+    bool noComeco = !inteiras_;  // still among the blanks that start the line
     for (;;) {
         if (inicio_ >= fim_ && !Enche()) {
-            if (!leu) return false;
+            // A line the failed read cut is not the line that was written.
+            if (!leu || erro_) return false;
             break;
         }
         if (depoisDeCR_) {
@@ -386,7 +408,7 @@ bool Entrada::ProximaGeral(Linha &linha) {
             if (q + 1 < fimDoBloco) inicio_ += q[1] == '\n';
             else depoisDeCR_ = true;
         }
-        if (terminou && longaTamanho_ == 0 && static_cast<std::size_t>(q - p) <= kMaiorLinhaGuardada) {
+        if (terminou && longaTamanho_ == 0 && inteira_.empty() && Guardada(p, q)) {
             // The whole line lies in the block: no copy.
             linha.texto = linha.completa = std::string_view(p, static_cast<std::size_t>(q - p));
             linha.cortada = false;
@@ -394,6 +416,11 @@ bool Entrada::ProximaGeral(Linha &linha) {
         }
         Acumula(p, q);
         if (terminou) break;
+    }
+    if (inteiras_) {
+        linha.texto = linha.completa = inteira_;
+        linha.cortada = false;
+        return true;
     }
     linha.texto = std::string_view(longa_.get(), longaTamanho_);
     linha.completa = resumoTamanho_ ? std::string_view(longa_.get(), kMaiorLinhaGuardada + resumoTamanho_) : linha.texto;

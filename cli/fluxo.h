@@ -144,25 +144,32 @@ private:
     std::unique_ptr<char[]> outro_;  // the writer's: aEscrever_ bytes
     std::size_t aEscrever_ = 0;
     std::unique_ptr<Ajudante> escritor_;
+    bool semEscritor_ = false;  // none could be started
 };
 
 // The lines of one input (a file descriptor), without their line ends (LF,
-// CRLF or a CR alone), without the blanks that start them and, at the start
-// of the input, without a UTF-8 byte-order mark. After a UTF-16 byte-order
-// mark (either byte order) the input is read as UTF-16 and handed on as
-// UTF-8, a surrogate without its other half as U+FFFD.
+// CRLF or a CR alone) and, at the start of the input, without a UTF-8
+// byte-order mark. After a UTF-16 byte-order mark (either byte order) the
+// input is read as UTF-16 and handed on as UTF-8, a surrogate without its
+// other half as U+FFFD. A line cut by a failed read is not handed on.
 //
-// Of a line longer than kMaiorLinhaGuardada bytes the first kMaiorLinhaGuardada are kept as
-// they are; what follows is read and passed over, kept only in a short
-// summary (see Linha::completa) that gives the verification and the parts'
-// split the same answer as the whole line.
+// Lines come in one of two forms. Resumidas (the verification's): without
+// the blanks that start them; of a line longer than kMaiorLinhaGuardada
+// bytes the first kMaiorLinhaGuardada are kept as they are, and what follows
+// is read and passed over, kept only in a short summary (see
+// Linha::completa) that gives the verification the same answer as the whole
+// line, in memory of a fixed size. Inteiras (gera's cells, where a leading
+// tab is a separator and any cell may be long): each line as it is, whole,
+// however long.
+enum class FormaDasLinhas { resumidas, inteiras };
+
 class Entrada {
 public:
     static constexpr std::size_t kMaiorLinhaGuardada = 4096;
     static constexpr std::size_t kResumo = 64;
 
     // Before a read that would wait, `antesDeEsperar` (if any) is written.
-    Entrada(int descritor, Saida *antesDeEsperar);
+    Entrada(int descritor, Saida *antesDeEsperar, FormaDasLinhas forma = FormaDasLinhas::resumidas);
     Entrada(const Entrada &) = delete;
     Entrada &operator=(const Entrada &) = delete;
 
@@ -184,10 +191,10 @@ public:
     // input or on a read error.
     bool Proxima(Linha &linha) {
         // The common line: no blank first, and an LF ends it in this block.
-        if (inicio_ < fim_ && !depoisDeCR_ && !Branco(bloco_[inicio_])) {
+        if (inicio_ < fim_ && !depoisDeCR_ && (inteiras_ || !Branco(bloco_[inicio_]))) {
             const char *p = bloco_.get() + inicio_;
             const char *q = FimDeLinha(p);
-            if (*q == '\n' && q < bloco_.get() + fim_ && static_cast<std::size_t>(q - p) <= kMaiorLinhaGuardada) {
+            if (*q == '\n' && q < bloco_.get() + fim_ && Guardada(p, q)) {
                 inicio_ = static_cast<std::size_t>(q + 1 - bloco_.get());
                 linha.texto = linha.completa = std::string_view(p, static_cast<std::size_t>(q - p));
                 linha.cortada = false;
@@ -208,6 +215,10 @@ public:
     int erro() const { return erro_; }
 
 private:
+    // Whether the line from p to q is handed on as it is.
+    bool Guardada(const char *p, const char *q) const {
+        return inteiras_ || static_cast<std::size_t>(q - p) <= kMaiorLinhaGuardada;
+    }
     bool ProximaGeral(Linha &linha);
     bool Enche();
     std::size_t Le(char *destino, std::size_t tamanho);
@@ -223,6 +234,7 @@ private:
 
     int descritor_;
     Saida *antesDeEsperar_;
+    bool inteiras_;
     bool podeEsperar_ = true;  // not a regular file: a read may wait
     std::unique_ptr<char[], void (*)(void *)> bloco_;
     std::size_t inicio_ = 0;
@@ -240,7 +252,9 @@ private:
     int erroAdiante_ = 0;
     std::unique_ptr<Ajudante> leitor_;                       // last: it ends first
 
-    // A line that crosses blocks or is longer than kMaiorLinhaGuardada.
+    // A line that crosses blocks or is longer than kMaiorLinhaGuardada;
+    // whole, when the lines are.
+    std::string inteira_;
     std::unique_ptr<char[]> longa_;
     std::size_t longaTamanho_ = 0;
     std::size_t resumoTamanho_ = 0;

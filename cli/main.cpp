@@ -9,6 +9,8 @@
 #include "verificacao.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -214,5 +216,11 @@ int Executa(std::vector<std::string> argumentos) {
 
 int main(int argc, char *argv[]) {
     const ConsoleDoPrograma console;
-    return Executa(ArgumentosUtf8(argc, argv));
+    try {
+        return Executa(ArgumentosUtf8(argc, argv));
+    } catch (const std::bad_alloc &) {
+        // Under a limit on memory: said, with the status of any trouble.
+        Erro(TextoDoErro(ENOMEM));
+        return kErro;
+    }
 }

@@ -60,6 +60,17 @@ std::string_view PrimeirosCaracteres(std::string_view texto, std::size_t n) {
     return texto.substr(0, fim);
 }
 
+std::string_view SemCaractereCortado(std::string_view texto) {
+    for (std::size_t atras = 1; atras <= 3 && atras <= texto.size(); ++atras) {
+        const auto byte = static_cast<unsigned char>(texto[texto.size() - atras]);
+        if ((byte & 0xC0) == 0x80) continue;
+        const std::size_t anunciados = byte >= 0xC2 && byte <= 0xDF ? 2 : byte >= 0xE0 && byte <= 0xEF ? 3
+                                       : byte >= 0xF0 && byte <= 0xF4 ? 4 : 1;
+        return anunciados > atras ? texto.substr(0, texto.size() - atras) : texto;
+    }
+    return texto;
+}
+
 bool Utf8Valido(std::string_view texto) {
     for (std::size_t i = 0; i < texto.size();) {
         const std::size_t tamanho = TamanhoDoCaractere(texto, i);

@@ -75,6 +75,10 @@ std::size_t ContaCaracteres(std::string_view texto);
 // The first `n` characters of the text (all of it when it is shorter).
 std::string_view PrimeirosCaracteres(std::string_view texto, std::size_t n);
 
+// The text without the start of a character its end cuts off (a lead byte
+// and fewer continuation bytes than it announces); a stray byte stays.
+std::string_view SemCaractereCortado(std::string_view texto);
+
 // Whether every byte of the text belongs to a well-formed character.
 bool Utf8Valido(std::string_view texto);
 
