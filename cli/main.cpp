@@ -3,7 +3,7 @@
 // many numbers at once, from files and pipes, through the same rules.
 #include "comandos.h"
 #include "erros.h"
-#include "fluxo.h"
+#include "saida.h"
 #include "partes.h"
 #include "sistema.h"
 #include "verificacao.h"

@@ -6,34 +6,6 @@
 
 namespace quilmera {
 
-std::size_t TamanhoDeCaractereNaoAscii(std::string_view texto, std::size_t inicio) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(texto[i]); };
-    const unsigned char primeiro = byte(inicio);
-    std::size_t tamanho = 1;
-    std::uint32_t menor = 0;  // smallest code point of that length: no overlong forms
-    if (primeiro >= 0xC2 && primeiro <= 0xDF) {
-        tamanho = 2;
-        menor = 0x80;
-    } else if (primeiro >= 0xE0 && primeiro <= 0xEF) {
-        tamanho = 3;
-        menor = 0x800;
-    } else if (primeiro >= 0xF0 && primeiro <= 0xF4) {
-        tamanho = 4;
-        menor = 0x10000;
-    } else {
-        return 1;
-    }
-    if (inicio + tamanho > texto.size()) return 1;
-    std::uint32_t ponto = primeiro & (0x7F >> tamanho);
-    for (std::size_t i = 1; i < tamanho; ++i) {
-        const unsigned char seguinte = byte(inicio + i);
-        if ((seguinte & 0xC0) != 0x80) return 1;
-        ponto = (ponto << 6) | (seguinte & 0x3F);
-    }
-    if (ponto < menor || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF)) return 1;
-    return tamanho;
-}
-
 void AcrescentaUtf8(std::string &texto, char32_t ponto) {
     if (ponto < 0x80) {
         texto += static_cast<char>(ponto);
@@ -71,6 +43,12 @@ std::string_view SemCaractereCortado(std::string_view texto) {
     return texto;
 }
 
+std::string Json(std::string_view texto) {
+    std::string json = "\"";
+    EscapaJson(texto, [&json](std::string_view pedaco) { json += pedaco; });
+    return json + "\"";
+}
+
 bool Utf8Valido(std::string_view texto) {
     for (std::size_t i = 0; i < texto.size();) {
         const std::size_t tamanho = TamanhoDoCaractere(texto, i);
@@ -103,21 +81,11 @@ constexpr bool EmOrdem() {
 }
 static_assert(EmOrdem(), "the ranges stand in order and apart");
 
-// The code point of one well-formed character.
-char32_t PontoDe(std::string_view caractere) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(caractere[i]); };
-    if (caractere.size() == 1) return byte(0);
-    char32_t ponto = byte(0) & (0x7F >> caractere.size());
-    for (std::size_t i = 1; i < caractere.size(); ++i) ponto = (ponto << 6) | (byte(i) & 0x3F);
-    return ponto;
-}
-
 void AcrescentaCodigo(std::string &texto, char32_t ponto) {
-    constexpr char kHexa[] = "0123456789ABCDEF";
     texto += "<U+";
     int digitos = 4;
     while (digitos < 6 && (ponto >> (4 * digitos)) != 0) ++digitos;
-    for (int i = digitos - 1; i >= 0; --i) texto += kHexa[(ponto >> (4 * i)) & 0xF];
+    for (int i = digitos - 1; i >= 0; --i) texto += kHexadecimal[(ponto >> (4 * i)) & 0xF];
     texto += '>';
 }
 
@@ -148,7 +116,7 @@ std::string Legivel(std::string_view texto) {
             legivel += static_cast<char>(byte);
         } else if (tamanho == 1) {
             AcrescentaUtf8(legivel, 0xFFFD);
-        } else if (const char32_t ponto = PontoDe(caractere); Invisivel(ponto)) {
+        } else if (const char32_t ponto = PontoDoCaractere(caractere); Invisivel(ponto)) {
             AcrescentaCodigo(legivel, ponto);
         } else {
             legivel.append(caractere);

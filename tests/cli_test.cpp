@@ -2,7 +2,7 @@
 // quilmera-cli through the real executable: a fixture runs it with the
 // arguments and standard input given and reads what it wrote and its status.
 #include "desenho.h"
-#include "fluxo.h"
+#include "numero_de_linha.h"
 #include "verificacao.h"
 
 #include <gtest/gtest.h>

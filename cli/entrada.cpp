@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "fluxo.h"
+#include "entrada.h"
 
-#include "erros.h"
 #include "sistema.h"
-#include "utf8.h"
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
-#include <cstdint>
-#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
-
 
 namespace quilmera {
 
@@ -21,189 +16,14 @@ namespace {
 constexpr std::size_t kBloco = Saida::kBloco;
 // The kernel copies into a buffer that starts a page fastest.
 constexpr std::size_t kPagina = 4096;
-// Past the block: the sentinel line end and the over-read of the search.
-constexpr std::size_t kFolgaDaEntrada = 64;
-
-// JSON's two-character escapes of control characters, or 0.
-char EscapeCurto(char c) {
-    switch (c) {
-    case '\b': return 'b';
-    case '\f': return 'f';
-    case '\n': return 'n';
-    case '\r': return 'r';
-    case '\t': return 't';
-    default: return 0;
-    }
-}
-
-// Printable ASCII with no quote and no backslash: a JSON string as it is.
-bool SemEscapeJson(std::string_view texto) {
-    if (texto.size() < 8) {
-        for (const char c : texto)
-            if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F || c == '"' || c == '\\')
-                return false;
-        return true;
-    }
-    std::uint64_t fora = 0;
-    const auto olha = [&fora](std::uint64_t x) {
-        const std::uint64_t nv = oito::NaoImprimiveis(x);
-        // Only where every byte is ASCII do the comparisons below hold.
-        fora |= nv | (nv ? 0 : oito::Iguais(x, '"') | oito::Iguais(x, '\\'));
-    };
-    for (std::size_t i = 0; i + 8 <= texto.size(); i += 8) olha(oito::Le(texto.data() + i));
-    olha(oito::Le(texto.data() + texto.size() - 8));
-    return fora == 0;
-}
+// Past the block and the long line's copy: the sentinel line end, the
+// over-read of the search and the fast paths' fixed-size reads.
+constexpr std::size_t kFolgaDaEntrada = Entrada::kLegiveisDepois;
+static_assert(kPagina >= kFolgaDaEntrada + 16, "past the block's sentinel, room for a 16-byte load and the fast reads");
 
 void Libera(void *p) { LiberaAlinhada(p); }
 
-bool Continuacao(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 }  // namespace
-
-std::size_t InicioVisivel(std::string_view texto) {
-    const auto *bytes = reinterpret_cast<const unsigned char *>(texto.data());
-    std::size_t i = 0;
-    while (i < texto.size()) {
-        if (i + 8 <= texto.size() && oito::NaoImprimiveis(oito::Le(texto.data() + i)) == 0) {
-            i += 8;
-            continue;
-        }
-        const unsigned char byte = bytes[i];
-        if (byte >= 0x20 && byte < 0x7F) {
-            ++i;
-            continue;
-        }
-        // Letters with accents, Greek, Cyrillic (U+00C0 to U+033F), and the
-        // Latin-1 signs but the soft hyphen: two bytes that draw themselves.
-        if (i + 1 < texto.size() && Continuacao(bytes[i + 1]) &&
-            ((byte >= 0xC3 && byte <= 0xCC) || (byte == 0xC2 && bytes[i + 1] >= 0xA1 && bytes[i + 1] != 0xAD))) {
-            i += 2;
-            continue;
-        }
-        break;
-    }
-    return i;
-}
-
-// ---- A thread of its own ----
-
-Ajudante::Ajudante(std::function<void()> trabalho) : trabalho_(std::move(trabalho)), fio_(&Ajudante::Laco, this) {}
-
-Ajudante::~Ajudante() {
-    {
-        const std::lock_guard<std::mutex> trava(trava_);
-        fim_ = true;
-    }
-    mudou_.notify_all();
-    fio_.join();
-}
-
-void Ajudante::Pede() {
-    {
-        const std::lock_guard<std::mutex> trava(trava_);
-        pedido_ = true;
-    }
-    mudou_.notify_all();
-}
-
-void Ajudante::Espera() {
-    std::unique_lock<std::mutex> trava(trava_);
-    mudou_.wait(trava, [this] { return !pedido_; });
-}
-
-void Ajudante::Laco() {
-    for (;;) {
-        {
-            std::unique_lock<std::mutex> trava(trava_);
-            mudou_.wait(trava, [this] { return pedido_ || fim_; });
-            if (!pedido_) return;
-        }
-        trabalho_();
-        {
-            const std::lock_guard<std::mutex> trava(trava_);
-            pedido_ = false;
-        }
-        mudou_.notify_all();
-    }
-}
-
-// ---- Output ----
-
-Saida::Saida() : bloco_(new char[kBloco + kFolga]), porLinha_(Terminal(kDescritorDaSaida)) {}
-
-void Saida::EscreveLongo(std::string_view texto) {
-    while (!texto.empty()) {
-        if (usados_ == kBloco) Esvazia();
-        const std::size_t cabem = std::min(texto.size(), kBloco - usados_);
-        std::memcpy(bloco_.get() + usados_, texto.data(), cabem);
-        usados_ += cabem;
-        texto.remove_prefix(cabem);
-    }
-}
-
-void Saida::EscreveTudo(const char *bytes, std::size_t tamanho) {
-    std::size_t escritos = 0;
-    while (escritos < tamanho) {
-        const long n = EscreveNoDescritor(kDescritorDaSaida, bytes + escritos, tamanho - escritos);
-        if (n >= 0) {
-            escritos += static_cast<std::size_t>(n);
-            continue;
-        }
-        if (errno == EINTR) continue;
-        // The reader is gone (SIGPIPE ignored): nothing to tell it.
-        if (errno != EPIPE) Erro("não foi possível escrever a saída: " + TextoDoErro(errno));
-        TerminaJa(2);
-    }
-}
-
-void Saida::Esvazia() {
-    if (usados_ == 0) return;
-    if (porLinha_) {
-        EscreveTudo(bloco_.get(), usados_);
-        usados_ = 0;
-        return;
-    }
-    if (!escritor_ && !semEscritor_) {
-        try {
-            outro_.reset(new char[kBloco + kFolga]);
-            escritor_ = std::make_unique<Ajudante>([this] { EscreveTudo(outro_.get(), aEscrever_); });
-        } catch (const std::exception &) {
-            // No thread or no second block to be had (a limit on memory or
-            // threads): each block is written in turn, as on a terminal.
-            outro_.reset();
-            semEscritor_ = true;
-        }
-    }
-    if (!escritor_) {
-        EscreveTudo(bloco_.get(), usados_);
-        usados_ = 0;
-        return;
-    }
-    escritor_->Espera();
-    std::swap(bloco_, outro_);
-    aEscrever_ = usados_;
-    escritor_->Pede();
-    usados_ = 0;
-}
-
-void Saida::Termina() {
-    if (escritor_) {
-        Esvazia();
-        escritor_->Espera();
-    } else {
-        // A short output, or a terminal's: no writer was needed.
-        EscreveTudo(bloco_.get(), usados_);
-        usados_ = 0;
-    }
-    // A file system may report a failed write only when the file is closed.
-    if (FechaDescritor(kDescritorDaSaida) != 0 && errno != EBADF && errno != EINTR) {
-        Erro("não foi possível escrever a saída: " + TextoDoErro(errno));
-        TerminaJa(2);
-    }
-}
-
-// ---- Input ----
 
 Entrada::Entrada(int descritor, Saida *antesDeEsperar, FormaDasLinhas forma)
     : descritor_(descritor), antesDeEsperar_(antesDeEsperar), inteiras_(forma == FormaDasLinhas::inteiras),
@@ -426,54 +246,6 @@ bool Entrada::ProximaGeral(Linha &linha) {
     linha.completa = resumoTamanho_ ? std::string_view(longa_.get(), kMaiorLinhaGuardada + resumoTamanho_) : linha.texto;
     linha.cortada = cortada_;
     return true;
-}
-
-// ---- JSON ----
-
-void EscreveJson(Saida &saida, std::string_view texto) {
-    if (SemEscapeJson(texto)) {
-        char *p = saida.Reserva(texto.size() + 2);
-        *p++ = '"';
-        std::memcpy(p, texto.data(), texto.size());
-        p += texto.size();
-        *p++ = '"';
-        saida.Usa(p);
-        return;
-    }
-    static constexpr char kHex[] = "0123456789abcdef";
-    saida.Escreve('"');
-    std::size_t limpo = 0;  // start of the run of bytes that need no escape
-    for (std::size_t i = 0; i < texto.size();) {
-        const auto byte = static_cast<unsigned char>(texto[i]);
-        // Two bytes of a character from U+0080 to U+07FF: as they are.
-        if (byte >= 0xC2 && byte <= 0xDF && i + 1 < texto.size() && Continuacao(static_cast<unsigned char>(texto[i + 1]))) {
-            i += 2;
-            continue;
-        }
-        const std::size_t tamanho = TamanhoDoCaractere(texto, i);
-        const bool invalido = tamanho == 1 && byte >= 0x80;
-        if (byte >= 0x20 && byte != '"' && byte != '\\' && !invalido) {
-            i += tamanho;
-            continue;
-        }
-        saida.Escreve(texto.substr(limpo, i - limpo));
-        if (invalido) {
-            saida.Escreve("\xEF\xBF\xBD");
-        } else if (byte == '"' || byte == '\\') {
-            const char escape[] = {'\\', static_cast<char>(byte)};
-            saida.Escreve(std::string_view(escape, 2));
-        } else if (const char curto = EscapeCurto(static_cast<char>(byte))) {
-            const char escape[] = {'\\', curto};
-            saida.Escreve(std::string_view(escape, 2));
-        } else {
-            const char escape[] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 15]};
-            saida.Escreve(std::string_view(escape, 6));
-        }
-        i += tamanho;
-        limpo = i;
-    }
-    saida.Escreve(texto.substr(limpo));
-    saida.Escreve('"');
 }
 
 }  // namespace quilmera

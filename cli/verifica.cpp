@@ -1,0 +1,375 @@
+// SPDX-License-Identifier: MIT
+// verifica: one answer a line, as the window's verification page gives it.
+//
+// One writer, Escreve, lays out every answer line. The rules decide each
+// verdict; the fast paths (the commonest lines in bulk straight from the
+// input block, and any short printable line) only recognise that a line is
+// a common one, whose shown text needs no change and whose verdict's end is
+// a constant, built at compile time from the rules' own texts.
+#include "arquivos.h"
+#include "comandos.h"
+#include "entrada.h"
+#include "numero_de_linha.h"
+#include "saida.h"
+#include "textos.h"
+#include "utf8.h"
+#include "verificacao.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace quilmera {
+
+namespace {
+
+// The text as shown: whole, or cut (at a character's start) with "…".
+struct Mostrado {
+    std::string_view texto;
+    bool cortado;
+};
+
+Mostrado Mostra(const Entrada::Linha &linha, std::string_view inteira) {
+    if (!linha.cortada) return {inteira, false};
+    return {SemCaractereCortado(linha.texto), true};
+}
+
+// A line of the verification's input: the number's first 30 characters, as
+// typed into EvMatricula, and what follows a separator (blanks, "-" or "/"),
+// as typed into EvDigitoVerificador.
+struct Numero {
+    std::string_view matricula;
+    std::string_view digito;
+};
+
+// What follows the separator of what follows the 30 characters.
+std::string_view DepoisDoSeparador(std::string_view resto) {
+    resto = SemBrancosNaFrente(resto);
+    if (!resto.empty() && (resto.front() == '-' || resto.front() == '/')) resto = SemBrancosNaFrente(resto.substr(1));
+    return resto;
+}
+
+Numero Separa(std::string_view linha) {
+    const std::string_view matricula = PrimeirosCaracteres(linha, kDigitosVerificados);
+    return {matricula, DepoisDoSeparador(linha.substr(matricula.size()))};
+}
+
+enum class Veredito { valido, naoIdentificado, curto, falha };
+
+struct Contagem {
+    unsigned long long validos = 0, naoIdentificados = 0, recusados = 0, vazias = 0;
+};
+
+constexpr std::string_view kReticencias = "\xE2\x80\xA6";
+
+// The end of an answer line, after the shown number, handed to `poe` in
+// pieces: its verdict as text or as JSON. The one layout of an answer's
+// end, run at compile time for the constant ends and at run time for the
+// rest.
+template <typename Poe>
+constexpr void FimDaResposta(bool json, bool cortado, Veredito veredito, std::string_view texto, Poe &&poe) {
+    constexpr std::string_view kNomes[] = {"valido", "nao_identificado", "curto", "falha"};
+    if (!json) {
+        if (cortado) poe(kReticencias);  // the line went on
+        poe("\t");
+        poe(texto);
+        poe("\n");
+        return;
+    }
+    poe("\"");
+    if (cortado) poe(",\"cortado\":true");
+    poe(",\"resultado\":\"");
+    poe(kNomes[static_cast<int>(veredito)]);
+    poe("\",\"texto\":\"");
+    EscapaJson(texto, poe);
+    poe("\"}\n");
+}
+
+// A constant piece of an answer with room after it, copied in one
+// fixed-size move, without a call. Built at compile time: a text longer
+// than its room stops the build.
+template <std::size_t copia>
+struct TextoFixo {
+    static constexpr std::size_t kCopia = copia;
+    char bytes[kCopia] = {};
+    std::size_t tamanho = 0;
+    constexpr void Poe(std::string_view pedaco) {
+        for (const char c : pedaco) bytes[tamanho++] = c;
+    }
+    constexpr explicit TextoFixo(std::string_view texto) { Poe(texto); }
+    // The end of an answer of the two verdicts of a common line.
+    constexpr TextoFixo(bool json, bool valida) {
+        FimDaResposta(json, false, valida ? Veredito::valido : Veredito::naoIdentificado,
+                      valida ? textos::kValido : textos::kNaoIdentificado,
+                      [this](std::string_view pedaco) { Poe(pedaco); });
+    }
+    char *Copia(char *p) const {
+        std::memcpy(p, bytes, kCopia);
+        return p + tamanho;
+    }
+};
+
+// Any other end, made at run time: copied as long as it is.
+struct TextoVariavel {
+    std::string_view texto;
+    char *Copia(char *p) const {
+        std::memcpy(p, texto.data(), texto.size());
+        return p + texto.size();
+    }
+};
+
+using FimComum = TextoFixo<80>;
+// By JSON or not, then by valid or not.
+constexpr FimComum kFins[2][2] = {{FimComum(false, false), FimComum(false, true)},
+                                  {FimComum(true, false), FimComum(true, true)}};
+// What comes before the line number and before the shown number in a JSON answer.
+constexpr TextoFixo<16> kLinhaJson("{\"linha\":"), kNumeroJson(",\"numero\":\"");
+
+// The longest line the fast paths copy with fixed-size moves, which read
+// past its end, inside the input block's room.
+constexpr std::size_t kLinhaRapida = 64;
+static_assert(kLinhaRapida <= Entrada::kLegiveisDepois, "the input block's room takes the fixed-size copy");
+
+// The commonest line of all, taken straight from the input block: 30 ASCII
+// digits, a blank, two digits and an LF.
+constexpr std::size_t kLinhaComum = kDigitosVerificados + 4;
+static_assert(kDigitosVerificados + 8 <= kLinhaComum + Entrada::kLegiveisDepois, "FimComum's word is readable");
+
+// Copies a line of at most kLinhaRapida bytes that lies in an input block
+// (with room after it): the commonest length exactly, any other as the
+// longest; what lies past the line is overwritten after.
+char *CopiaLinha(char *p, std::string_view linha) {
+    if (linha.size() == kLinhaComum - 1) std::memcpy(p, linha.data(), kLinhaComum - 1);
+    else std::memcpy(p, linha.data(), kLinhaRapida);
+    return p + linha.size();
+}
+
+// SoAsciiImprimivel for 1 to 7 bytes in an input block, which has room
+// after them: one word, the bytes past the text made blanks.
+bool PoucosAsciiImprimiveis(std::string_view texto) {
+    std::uint64_t x = oito::Le(texto.data());
+    const std::uint64_t dentro = ~std::uint64_t{0} >> (8 * (8 - texto.size()));  // size 1 to 7
+    x = (x & dentro) | (oito::EmCadaByte(' ') & ~dentro);
+    return oito::NaoImprimiveis(x) == 0;
+}
+
+// How many of the text's first bytes Legivel leaves as they are, found
+// quickly for the common ones (printable ASCII, accented letters): the
+// rest goes through Legivel.
+std::size_t InicioVisivel(std::string_view texto) {
+    const auto *bytes = reinterpret_cast<const unsigned char *>(texto.data());
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        if (i + 8 <= texto.size() && oito::NaoImprimiveis(oito::Le(texto.data() + i)) == 0) {
+            i += 8;
+            continue;
+        }
+        const unsigned char byte = bytes[i];
+        if (byte >= 0x20 && byte < 0x7F) {
+            ++i;
+            continue;
+        }
+        // Letters with accents, Greek, Cyrillic (U+00C0 to U+033F), and the
+        // Latin-1 signs but the soft hyphen: two bytes that draw themselves.
+        if (i + 1 < texto.size() && (bytes[i + 1] & 0xC0) == 0x80 &&
+            ((byte >= 0xC3 && byte <= 0xCC) || (byte == 0xC2 && bytes[i + 1] >= 0xA1 && bytes[i + 1] != 0xAD))) {
+            i += 2;
+            continue;
+        }
+        break;
+    }
+    return i;
+}
+
+class Verificador {
+public:
+    Verificador(Saida &saida, Formato formato, bool variosArquivos)
+        : saida_(saida), json_(formato == Formato::json), variosArquivos_(variosArquivos) {}
+
+    void Le(Entrada &entrada, const Origem &origem) {
+        if (variosArquivos_) prefixo_ = json_ ? "," + origem.Json() : origem.Mostrado() + ":";
+        Entrada::Linha linha;
+        NumeroDeLinha numero;
+        const bool emLotes = !saida_.PorLinha();
+        for (;;) {
+            if (emLotes) {
+                if (json_) RespondeComuns<true>(entrada, numero);
+                else RespondeComuns<false>(entrada, numero);
+            }
+            if (!entrada.Proxima(linha)) break;
+            numero.Avanca();
+            std::string_view inteira = linha.completa;
+            while (!inteira.empty() && Branco(inteira.back())) inteira.remove_suffix(1);
+            if (inteira.empty()) {
+                ++contagem.vazias;
+                continue;
+            }
+            if (!linha.cortada && RespondeRapido(numero, inteira)) continue;
+            Responde(numero, Mostra(linha, inteira), inteira);
+        }
+    }
+
+    Contagem contagem;
+
+private:
+    static bool Digito(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+    // Whether the four bytes at p (with readable bytes after them, as in an
+    // input block) are a blank, two digits and an LF: one word's test.
+    static bool FimComum(const char *p) {
+        const std::uint64_t x = oito::Le(p);
+        return (x & 0xFF0000FFu) == 0x0A000020u && oito::NaoDigitos(((x >> 8) & 0xFFFFu) - 0x3030u) == 0;
+    }
+
+    // The room an answer takes, with the bytes its fixed-size copies write
+    // past it: `mostrado` bytes of the shown number and `fim` of its end.
+    std::size_t EspacoDaResposta(bool json, std::size_t mostrado, std::size_t fim) const {
+        return prefixo_.size() + NumeroDeLinha::kMaximo + mostrado + fim +
+               (json ? kLinhaJson.kCopia + kNumeroJson.kCopia : 1);
+    }
+
+    // The one writer of an answer line, at p, which has room for it: the
+    // file's name (with several), the line number, the shown number
+    // (`mostrado`, already made readable or escaped; from an input block when
+    // `doBloco`, at most kLinhaRapida bytes) and the end. Where it ends.
+    template <bool json, typename Fim>
+    char *Escreve(char *p, const NumeroDeLinha &numero, std::string_view mostrado, bool doBloco, const Fim &fim) const {
+        if (json) p = numero.Copia(kLinhaJson.Copia(p));
+        if (variosArquivos_) {
+            std::memcpy(p, prefixo_.data(), prefixo_.size());
+            p += prefixo_.size();
+        }
+        if (json) {
+            p = kNumeroJson.Copia(p);
+        } else {
+            p = numero.Copia(p);
+            *p++ = '\t';
+        }
+        p = doBloco ? CopiaLinha(p, mostrado) : TextoVariavel{mostrado}.Copia(p);
+        return fim.Copia(p);
+    }
+
+    void Conta(Veredito veredito, unsigned long long quantas = 1) {
+        switch (veredito) {
+        case Veredito::valido: contagem.validos += quantas; break;
+        case Veredito::naoIdentificado: contagem.naoIdentificados += quantas; break;
+        default: contagem.recusados += quantas; break;
+        }
+    }
+
+    // Answers the common lines that start the input block, up to the first
+    // other one, which is left to Entrada::Proxima. The output's room is
+    // looked at once for as many lines as it holds, the counts kept in locals.
+    template <bool json>
+    void RespondeComuns(Entrada &entrada, NumeroDeLinha &numero) {
+        const std::size_t maiorResposta = EspacoDaResposta(json, kLinhaRapida, FimComum::kCopia);
+        // A copy of the number that no store of the output may touch, so it stays in registers.
+        NumeroDeLinha este = numero;
+        for (bool outra = false; !outra;) {
+            const std::string_view pendentes = entrada.Pendentes();
+            if (pendentes.size() < kLinhaComum) break;
+            char *q = saida_.Reserva(maiorResposta);
+            const std::size_t cabem = std::min(pendentes.size() / kLinhaComum, saida_.Livre() / maiorResposta);
+            const char *p = pendentes.data();
+            std::size_t linhas = 0, validas = 0;
+            for (; linhas < cabem; ++linhas, p += kLinhaComum) {
+                if (!FimComum(p + kDigitosVerificados)) break;
+                const auto rapida = VerificacaoRapida(std::string_view(p, kDigitosVerificados),
+                                                      std::string_view(p + kDigitosVerificados + 1, 2));
+                if (!rapida) break;
+                este.Avanca();
+                q = Escreve<json>(q, este, std::string_view(p, kLinhaComum - 1), true, kFins[json][rapida->valida]);
+                validas += rapida->valida;
+            }
+            outra = linhas < cabem;
+            saida_.Usa(q);
+            entrada.Passa(linhas * kLinhaComum);
+            Conta(Veredito::valido, validas);
+            Conta(Veredito::naoIdentificado, linhas - validas);
+        }
+        numero = este;
+    }
+
+    // A common line: 30 ASCII digits first (which the rules' fast path
+    // recognises, so they are the 30 characters), and at most kLinhaRapida
+    // printable bytes in all (no quote or backslash for JSON), shown as
+    // they are. False, with nothing written, for any other line.
+    bool RespondeRapido(const NumeroDeLinha &numero, std::string_view linha) {
+        if (linha.size() < kDigitosVerificados || linha.size() > kLinhaRapida) return false;
+        const std::string_view resto = linha.substr(kDigitosVerificados);
+        // Mostly one blank and the two check digits.
+        const bool umBranco = resto.size() == 3 && resto[0] == ' ' && Digito(resto[1]);
+        const std::string_view digito = umBranco ? resto.substr(1) : DepoisDoSeparador(resto);
+        const auto rapida = VerificacaoRapida(linha.substr(0, kDigitosVerificados), digito);
+        if (!rapida || !(resto.size() - 1 < 7 ? PoucosAsciiImprimiveis(resto) : SoAsciiImprimivel(resto))) return false;
+        if (json_ && resto.find_first_of("\"\\") != std::string_view::npos) return false;
+        const bool valida = rapida->valida;
+        Conta(valida ? Veredito::valido : Veredito::naoIdentificado);
+        char *p = saida_.Reserva(EspacoDaResposta(json_, kLinhaRapida, FimComum::kCopia));
+        p = json_ ? Escreve<true>(p, numero, linha, true, kFins[1][valida])
+                  : Escreve<false>(p, numero, linha, true, kFins[0][valida]);
+        saida_.Usa(p);
+        saida_.FimDaResposta();
+        return true;
+    }
+
+    // Any other line: the rules' verdict, the shown number made readable
+    // (text) or escaped (JSON).
+    void Responde(const NumeroDeLinha &numero, const Mostrado &mostrado, std::string_view inteira) {
+        const Numero campos = Separa(inteira);
+        const Verificacao resultado = VerificaMatricula(campos.matricula, campos.digito);
+        Veredito veredito = Veredito::falha;
+        std::string texto;
+        if (const auto *curta = std::get_if<MatriculaCurta>(&resultado)) {
+            veredito = Veredito::curto;
+            texto = curta->mensagem;
+        } else if (const auto *verificada = std::get_if<ResultadoVerificacao>(&resultado)) {
+            veredito = verificada->valida ? Veredito::valido : Veredito::naoIdentificado;
+            texto = verificada->legenda;
+        } else {
+            texto = TextoDaFalha(std::get<FalhaConversao>(resultado));
+        }
+        Conta(veredito);
+        mostrado_.clear();
+        const auto poe = [this](std::string_view pedaco) { mostrado_ += pedaco; };
+        if (json_) {
+            EscapaJson(mostrado.texto, poe);
+        } else {
+            const std::size_t visivel = InicioVisivel(mostrado.texto);
+            mostrado_ += mostrado.texto.substr(0, visivel);
+            if (visivel < mostrado.texto.size()) mostrado_ += Legivel(mostrado.texto.substr(visivel));
+        }
+        fim_.clear();
+        FimDaResposta(json_, mostrado.cortado, veredito, texto, [this](std::string_view pedaco) { fim_ += pedaco; });
+        char *p = saida_.Reserva(EspacoDaResposta(json_, mostrado_.size(), fim_.size()));
+        p = json_ ? Escreve<true>(p, numero, mostrado_, false, TextoVariavel{fim_})
+                  : Escreve<false>(p, numero, mostrado_, false, TextoVariavel{fim_});
+        saida_.Usa(p);
+        saida_.FimDaResposta();
+    }
+
+    Saida &saida_;
+    bool json_;
+    bool variosArquivos_;
+    std::string prefixo_;  // the file's name before each line, with several files
+    std::string mostrado_, fim_;  // the general path's, kept for their room
+};
+
+}  // namespace
+
+int Verifica(const std::vector<std::string> &arquivos, Formato formato) {
+    Saida saida;
+    Verificador verificador(saida, formato, arquivos.size() > 1);
+    const bool lidos = LeCada(arquivos, saida, FormaDasLinhas::resumidas, [&](Entrada &entrada, const Origem &origem) {
+        verificador.Le(entrada, origem);
+    });
+    saida.Termina();
+    const Contagem &c = verificador.contagem;
+    // With JSON, standard error has only the trouble; the objects tell the rest.
+    if (formato == Formato::texto)
+        std::fprintf(stderr, "quilmera-cli: válidas: %llu, não identificadas: %llu, recusadas: %llu, linhas vazias: %llu\n",
+                     c.validos, c.naoIdentificados, c.recusados, c.vazias);
+    return !lidos ? kErro : c.naoIdentificados + c.recusados > 0 ? kNaoValido : kTudoValido;
+}
+
+}  // namespace quilmera
