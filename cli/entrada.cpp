@@ -96,23 +96,12 @@ void Entrada::Decodifica(const unsigned char *bytes, std::size_t tamanho, bool f
         }
         const int unidade = pequeno ? impar_ | bytes[i] << 8 : impar_ << 8 | bytes[i];
         impar_ = -1;
-        if (alta_ >= 0) {
-            if (unidade >= 0xDC00 && unidade <= 0xDFFF) {
-                poe(0x10000 + ((static_cast<char32_t>(alta_) - 0xD800) << 10) + (unidade - 0xDC00));
-                alta_ = -1;
-                continue;
-            }
-            poe(0xFFFD);
-            alta_ = -1;
-        }
-        if (unidade >= 0xD800 && unidade <= 0xDBFF) alta_ = unidade;
-        else if (unidade >= 0xDC00 && unidade <= 0xDFFF) poe(0xFFFD);
-        else poe(static_cast<char32_t>(unidade));
+        utf16_.Unidade(static_cast<char16_t>(unidade), poe);
     }
     if (fim) {
-        if (alta_ >= 0) poe(0xFFFD);
-        if (impar_ >= 0) poe(0xFFFD);
-        alta_ = impar_ = -1;
+        utf16_.Fim(poe);
+        if (impar_ >= 0) poe(DecodificadorUtf16::kSubstituto);  // half a code unit
+        impar_ = -1;
     }
     fim_ = static_cast<std::size_t>(saida - bloco_.get());
 }

@@ -147,7 +147,7 @@ private:
     Codificacao codificacao_ = Codificacao::desconhecida;
     std::unique_ptr<unsigned char[]> bruto_;  // UTF-16 as read
     int impar_ = -1;                           // a code unit's first byte, read alone
-    int alta_ = -1;                            // a high surrogate waiting for its other half
+    DecodificadorUtf16 utf16_;
 
     std::unique_ptr<char[], void (*)(void *)> seguinte_;  // the block being read ahead
     long lidosAdiante_ = 0;                                 // or -1 with erroAdiante_

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // quilmera-cli through the real executable: a fixture runs it with the
 // arguments and standard input given and reads what it wrote and its status.
+#include "ajudante.h"
 #include "desenho.h"
 #include "numero_de_linha.h"
 #include "verificacao.h"
@@ -15,6 +16,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <random>
 #include <sstream>
 #include <string>
@@ -802,6 +804,35 @@ TEST(NumeroDeLinhaTest, ReadsAsTheCountAcrossEveryCarry) {
         ASSERT_EQ(numero.Texto(), esperado);
         ASSERT_EQ(std::string(copia, numero.Copia(copia)), esperado);
     }
+}
+
+// The thread that reads ahead and the one that writes hand each block over
+// through Ajudante: every job asked for is done once and waited for, and
+// one dropped just after it was asked for is still done. A lost wake-up
+// hangs; it fails here in seconds, not at the test's time limit.
+TEST(AjudanteTest, HandsOverEveryJobWithoutALostWakeUp) {
+    auto rodadas = std::async(std::launch::async, [] {
+        std::string erro;
+        for (int vez = 0; vez < 20 && erro.empty(); ++vez) {
+            long feitos = 0;
+            {
+                quilmera::Ajudante ajudante([&feitos] { ++feitos; });
+                for (long i = 1; i <= 1000; ++i) {
+                    ajudante.Pede();
+                    ajudante.Espera();
+                    if (feitos != i) erro = "job " + std::to_string(i) + " seen done " + std::to_string(feitos) + " times";
+                }
+                ajudante.Pede();  // left to the destructor
+            }
+            if (erro.empty() && feitos != 1001) erro = "the job asked for last was not done";
+        }
+        return erro;
+    });
+    if (rodadas.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        std::fprintf(stderr, "AjudanteTest: a hand-over waited 10 s: a lost wake-up\n");
+        std::_Exit(1);  // the stuck thread cannot be joined
+    }
+    EXPECT_EQ(rodadas.get(), "");
 }
 
 // Where two long outputs part: the first line that differs, both ways, or
