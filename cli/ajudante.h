@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace quilmera {
 
@@ -16,16 +17,44 @@ namespace quilmera {
 // caller sees after Espera.
 class Ajudante {
 public:
-    explicit Ajudante(std::function<void()> trabalho);
-    ~Ajudante();  // after the job at hand
+    explicit Ajudante(std::function<void()> trabalho) : trabalho_(std::move(trabalho)), fio_(&Ajudante::Laco, this) {}
+    ~Ajudante() {  // after the job at hand
+        Muda([this] { fim_ = true; });
+        fio_.join();
+    }
     Ajudante(const Ajudante &) = delete;
     Ajudante &operator=(const Ajudante &) = delete;
 
-    void Pede();  // the job before it done (Espera)
-    void Espera();
+    void Pede() {  // the job before it done (Espera)
+        Muda([this] { pedido_ = true; });
+    }
+    void Espera() {
+        std::unique_lock<std::mutex> trava(trava_);
+        mudou_.wait(trava, [this] { return !pedido_; });
+    }
 
 private:
-    void Laco();
+    // Every change of the state under the lock, and every one told to the
+    // other side: a change without its notice is a lost wake-up.
+    template <typename Mudanca>
+    void Muda(Mudanca mudanca) {
+        {
+            const std::lock_guard<std::mutex> trava(trava_);
+            mudanca();
+        }
+        mudou_.notify_all();
+    }
+    void Laco() {
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> trava(trava_);
+                mudou_.wait(trava, [this] { return pedido_ || fim_; });
+                if (!pedido_) return;
+            }
+            trabalho_();
+            Muda([this] { pedido_ = false; });
+        }
+    }
 
     std::function<void()> trabalho_;
     std::mutex trava_;

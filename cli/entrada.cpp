@@ -226,12 +226,7 @@ bool Entrada::ProximaGeral(Linha &linha) {
         Acumula(p, q);
         if (terminou) break;
     }
-    if (inteiras_) {
-        linha.texto = linha.completa = inteira_;
-        linha.cortada = false;
-        return true;
-    }
-    linha.texto = std::string_view(longa_.get(), longaTamanho_);
+    linha.texto = inteiras_ ? inteira_ : std::string_view(longa_.get(), longaTamanho_);
     linha.completa = resumoTamanho_ ? std::string_view(longa_.get(), kMaiorLinhaGuardada + resumoTamanho_) : linha.texto;
     linha.cortada = cortada_;
     return true;

@@ -56,7 +56,7 @@ void Responde(Saida &saida, Formato formato, std::string_view membrosAntes, std:
               std::string_view tipo, std::string_view chave, std::string_view texto, bool resultado,
               bool vazia) {
     if (formato == Formato::json) {
-        saida.Escreve('{');
+        saida.Escreve("{");
         saida.Escreve(membrosAntes);
         saida.Escreve(membrosAntes.empty() ? "\"resultado\":\"" : ",\"resultado\":\"");
         saida.Escreve(tipo);
@@ -67,9 +67,9 @@ void Responde(Saida &saida, Formato formato, std::string_view membrosAntes, std:
         saida.Escreve("}\n");
     } else if (resultado) {
         saida.Escreve(texto);
-        saida.Escreve('\n');
+        saida.Escreve("\n");
     } else {
-        if (vazia) saida.Escreve('\n');
+        if (vazia) saida.Escreve("\n");
         // The answers before it first, so that a terminal shows them in order.
         saida.Esvazia();
         Erro(std::string(onde) + std::string(texto));
@@ -124,7 +124,7 @@ int GeraDasLinhas(const std::vector<std::string> &arquivos, Formato formato) {
             // One output line for each input line, so that they pair up; an
             // empty line stays empty (and JSON, numbered, skips it).
             if (SemBrancos(linha.completa).empty()) {
-                if (formato == Formato::texto) saida.Escreve('\n');
+                if (formato == Formato::texto) saida.Escreve("\n");
                 continue;
             }
             const PartesDaLinha lidas = SeparaPartes(linha.texto);

@@ -16,7 +16,7 @@ constexpr std::size_t kBloco = Saida::kBloco;
 
 }  // namespace
 
-Saida::Saida() : bloco_(new char[kBloco + kFolga]), porLinha_(Terminal(kDescritorDaSaida)) {}
+Saida::Saida() : bloco_(new char[kBloco]), porLinha_(Terminal(kDescritorDaSaida)) {}
 
 void Saida::EscreveLongo(std::string_view texto) {
     while (!texto.empty()) {
@@ -52,7 +52,7 @@ void Saida::Esvazia() {
     }
     if (!escritor_ && !semEscritor_) {
         try {
-            outro_.reset(new char[kBloco + kFolga]);
+            outro_.reset(new char[kBloco]);
             escritor_ = std::make_unique<Ajudante>([this] { EscreveTudo(outro_.get(), aEscrever_); });
         } catch (const std::exception &) {
             // No thread or no second block to be had (a limit on memory or

@@ -25,8 +25,6 @@ namespace quilmera {
 class Saida {
 public:
     static constexpr std::size_t kBloco = 1 << 20;
-    // Room past the block, for writers that copy a fixed number of bytes.
-    static constexpr std::size_t kFolga = 128;
 
     Saida();
     Saida(const Saida &) = delete;
@@ -39,25 +37,22 @@ public:
             usados_ += texto.size();
         }
     }
-    void Escreve(char c) {
-        if (usados_ == kBloco) Esvazia();
-        bloco_[usados_++] = c;
-    }
-    // Room for `n` bytes (at most kBloco) plus kFolga, at the returned
-    // place; Usa says where what was written there ends.
+    // Room for `n` bytes (at most kBloco), at the returned place, for
+    // writers that copy a fixed number of bytes, counted in n; Usa says
+    // where what was written there ends.
     char *Reserva(std::size_t n) {
         if (n > kBloco - usados_) Esvazia();
         return bloco_.get() + usados_;
     }
     void Usa(const char *fim) { usados_ = static_cast<std::size_t>(fim - bloco_.get()); }
-    // The room left before the block is written (kFolga more past it).
+    // The room left before the block is written.
     std::size_t Livre() const { return kBloco - usados_; }
 
     // A text as a JSON string, quotes included (EscapaJson).
     void EscreveJson(std::string_view texto) {
-        Escreve('"');
+        Escreve("\"");
         EscapaJson(texto, [this](std::string_view pedaco) { Escreve(pedaco); });
-        Escreve('"');
+        Escreve("\"");
     }
 
     // The end of one answer: on a terminal it is written at once.

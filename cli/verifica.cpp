@@ -60,8 +60,6 @@ struct Contagem {
     unsigned long long validos = 0, naoIdentificados = 0, recusados = 0, vazias = 0;
 };
 
-constexpr std::string_view kReticencias = "\xE2\x80\xA6";
-
 // The end of an answer line, after the shown number, handed to `poe` in
 // pieces: its verdict as text or as JSON. The one layout of an answer's
 // end, run at compile time for the constant ends and at run time for the
@@ -70,7 +68,7 @@ template <typename Poe>
 constexpr void FimDaResposta(bool json, bool cortado, Veredito veredito, std::string_view texto, Poe &&poe) {
     constexpr std::string_view kNomes[] = {"valido", "nao_identificado", "curto", "falha"};
     if (!json) {
-        if (cortado) poe(kReticencias);  // the line went on
+        if (cortado) poe("\xE2\x80\xA6");  // "…": the line went on
         poe("\t");
         poe(texto);
         poe("\n");
@@ -153,34 +151,6 @@ bool PoucosAsciiImprimiveis(std::string_view texto) {
     return oito::NaoImprimiveis(x) == 0;
 }
 
-// How many of the text's first bytes Legivel leaves as they are, found
-// quickly for the common ones (printable ASCII, accented letters): the
-// rest goes through Legivel.
-std::size_t InicioVisivel(std::string_view texto) {
-    const auto *bytes = reinterpret_cast<const unsigned char *>(texto.data());
-    std::size_t i = 0;
-    while (i < texto.size()) {
-        if (i + 8 <= texto.size() && oito::NaoImprimiveis(oito::Le(texto.data() + i)) == 0) {
-            i += 8;
-            continue;
-        }
-        const unsigned char byte = bytes[i];
-        if (byte >= 0x20 && byte < 0x7F) {
-            ++i;
-            continue;
-        }
-        // Letters with accents, Greek, Cyrillic (U+00C0 to U+033F), and the
-        // Latin-1 signs but the soft hyphen: two bytes that draw themselves.
-        if (i + 1 < texto.size() && (bytes[i + 1] & 0xC0) == 0x80 &&
-            ((byte >= 0xC3 && byte <= 0xCC) || (byte == 0xC2 && bytes[i + 1] >= 0xA1 && bytes[i + 1] != 0xAD))) {
-            i += 2;
-            continue;
-        }
-        break;
-    }
-    return i;
-}
-
 class Verificador {
 public:
     Verificador(Saida &saida, Formato formato, bool variosArquivos)
@@ -212,8 +182,6 @@ public:
     Contagem contagem;
 
 private:
-    static bool Digito(char c) { return static_cast<unsigned char>(c - '0') < 10; }
-
     // Whether the four bytes at p (with readable bytes after them, as in an
     // input block) are a blank, two digits and an LF: one word's test.
     static bool FimComum(const char *p) {
@@ -298,18 +266,14 @@ private:
         if (linha.size() < kDigitosVerificados || linha.size() > kLinhaRapida) return false;
         const std::string_view resto = linha.substr(kDigitosVerificados);
         // Mostly one blank and the two check digits.
-        const bool umBranco = resto.size() == 3 && resto[0] == ' ' && Digito(resto[1]);
+        const bool umBranco = resto.size() == 3 && resto[0] == ' ' && static_cast<unsigned char>(resto[1] - '0') < 10;
         const std::string_view digito = umBranco ? resto.substr(1) : DepoisDoSeparador(resto);
         const auto rapida = VerificacaoRapida(linha.substr(0, kDigitosVerificados), digito);
         if (!rapida || !(resto.size() - 1 < 7 ? PoucosAsciiImprimiveis(resto) : SoAsciiImprimivel(resto))) return false;
         if (json_ && resto.find_first_of("\"\\") != std::string_view::npos) return false;
         const bool valida = rapida->valida;
         Conta(valida ? Veredito::valido : Veredito::naoIdentificado);
-        char *p = saida_.Reserva(EspacoDaResposta(json_, kLinhaRapida, FimComum::kCopia));
-        p = json_ ? Escreve<true>(p, numero, linha, true, kFins[1][valida])
-                  : Escreve<false>(p, numero, linha, true, kFins[0][valida]);
-        saida_.Usa(p);
-        saida_.FimDaResposta();
+        Responde(EspacoDaResposta(json_, kLinhaRapida, FimComum::kCopia), numero, linha, true, kFins[json_][valida]);
         return true;
     }
 
@@ -332,19 +296,19 @@ private:
         Conta(veredito);
         mostrado_.clear();
         const auto poe = [this](std::string_view pedaco) { mostrado_ += pedaco; };
-        if (json_) {
-            EscapaJson(mostrado.texto, poe);
-        } else {
-            const std::size_t visivel = InicioVisivel(mostrado.texto);
-            mostrado_ += mostrado.texto.substr(0, visivel);
-            if (visivel < mostrado.texto.size()) mostrado_ += Legivel(mostrado.texto.substr(visivel));
-        }
+        if (json_) EscapaJson(mostrado.texto, poe);
+        else mostrado_ = Legivel(mostrado.texto);
         fim_.clear();
         FimDaResposta(json_, mostrado.cortado, veredito, texto, [this](std::string_view pedaco) { fim_ += pedaco; });
-        char *p = saida_.Reserva(EspacoDaResposta(json_, mostrado_.size(), fim_.size()));
-        p = json_ ? Escreve<true>(p, numero, mostrado_, false, TextoVariavel{fim_})
-                  : Escreve<false>(p, numero, mostrado_, false, TextoVariavel{fim_});
-        saida_.Usa(p);
+        Responde(EspacoDaResposta(json_, mostrado_.size(), fim_.size()), numero, mostrado_, false, TextoVariavel{fim_});
+    }
+
+    // One answer by Escreve, in `espaco` bytes of the output, as text or JSON.
+    template <typename Fim>
+    void Responde(std::size_t espaco, const NumeroDeLinha &numero, std::string_view mostrado, bool doBloco,
+                  const Fim &fim) {
+        char *p = saida_.Reserva(espaco);
+        saida_.Usa(json_ ? Escreve<true>(p, numero, mostrado, doBloco, fim) : Escreve<false>(p, numero, mostrado, doBloco, fim));
         saida_.FimDaResposta();
     }
 

@@ -89,6 +89,34 @@ void AcrescentaCodigo(std::string &texto, char32_t ponto) {
     texto += '>';
 }
 
+// How many of the text's first bytes Legivel leaves as they are, found
+// quickly for the common ones (printable ASCII, accented letters), eight
+// bytes at a time where it can: long lines of them are common.
+std::size_t InicioVisivel(std::string_view texto) {
+    const auto *bytes = reinterpret_cast<const unsigned char *>(texto.data());
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        if (i + 8 <= texto.size() && oito::NaoImprimiveis(oito::Le(texto.data() + i)) == 0) {
+            i += 8;
+            continue;
+        }
+        const unsigned char byte = bytes[i];
+        if (byte >= 0x20 && byte < 0x7F) {
+            ++i;
+            continue;
+        }
+        // Letters with accents, Greek, Cyrillic (U+00C0 to U+033F), and the
+        // Latin-1 signs but the soft hyphen: two bytes that draw themselves.
+        if (i + 1 < texto.size() && (bytes[i + 1] & 0xC0) == 0x80 &&
+            ((byte >= 0xC3 && byte <= 0xCC) || (byte == 0xC2 && bytes[i + 1] >= 0xA1 && bytes[i + 1] != 0xAD))) {
+            i += 2;
+            continue;
+        }
+        break;
+    }
+    return i;
+}
+
 }  // namespace
 
 bool Invisivel(char32_t ponto) {
@@ -103,9 +131,10 @@ bool Invisivel(char32_t ponto) {
 }
 
 std::string Legivel(std::string_view texto) {
-    std::string legivel;
+    const std::size_t visivel = InicioVisivel(texto);
+    std::string legivel(texto.substr(0, visivel));
     legivel.reserve(texto.size());
-    for (std::size_t i = 0; i < texto.size();) {
+    for (std::size_t i = visivel; i < texto.size();) {
         const std::size_t tamanho = TamanhoDoCaractere(texto, i);
         const auto byte = static_cast<unsigned char>(texto[i]);
         const std::string_view caractere = texto.substr(i, tamanho);
