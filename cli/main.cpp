@@ -64,8 +64,9 @@ std::string AjudaDeVerifica() {
            "          separados por brancos, '-' ou '/'. Lê os arquivos, ou a entrada padrão\n"
            "          quando não há nenhum ou com '-' (UTF-8 ou UTF-16 com marca; fins de\n"
            "          linha LF, CRLF ou CR). Escreve LINHA, NÚMERO e RESULTADO separados\n"
-           "          por tabulação (com --json, um objeto JSON por linha) e, na saída de\n"
-           "          erros, quantas foram válidas, não identificadas e recusadas.\n";
+           "          por tabulação (com --json, um objeto JSON por linha) e, sem --json,\n"
+           "          na saída de erros, quantas foram válidas, não identificadas e\n"
+           "          recusadas.\n";
 }
 
 std::string AjudaDeGera() {

@@ -294,13 +294,11 @@ private:
             texto = TextoDaFalha(std::get<FalhaConversao>(resultado));
         }
         Conta(veredito);
-        mostrado_.clear();
-        const auto poe = [this](std::string_view pedaco) { mostrado_ += pedaco; };
-        if (json_) EscapaJson(mostrado.texto, poe);
-        else mostrado_ = Legivel(mostrado.texto);
+        const std::string_view visto =
+            json_ ? EscapadoJson(mostrado.texto, mostrado_) : Legivel(mostrado.texto, mostrado_);
         fim_.clear();
         FimDaResposta(json_, mostrado.cortado, veredito, texto, [this](std::string_view pedaco) { fim_ += pedaco; });
-        Responde(EspacoDaResposta(json_, mostrado_.size(), fim_.size()), numero, mostrado_, false, TextoVariavel{fim_});
+        Responde(EspacoDaResposta(json_, visto.size(), fim_.size()), numero, visto, false, TextoVariavel{fim_});
     }
 
     // One answer by Escreve, in `espaco` bytes of the output, as text or JSON.

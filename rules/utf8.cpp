@@ -43,6 +43,13 @@ std::string_view SemCaractereCortado(std::string_view texto) {
     return texto;
 }
 
+std::string_view EscapadoJson(std::string_view texto, std::string &guarda) {
+    if (InicioSemEscapeJson(texto) == texto.size()) return texto;
+    guarda.clear();
+    EscapaJson(texto, [&guarda](std::string_view pedaco) { guarda += pedaco; });
+    return guarda;
+}
+
 std::string Json(std::string_view texto) {
     std::string json = "\"";
     EscapaJson(texto, [&json](std::string_view pedaco) { json += pedaco; });
@@ -96,7 +103,8 @@ std::size_t InicioVisivel(std::string_view texto) {
     const auto *bytes = reinterpret_cast<const unsigned char *>(texto.data());
     std::size_t i = 0;
     while (i < texto.size()) {
-        if (i + 8 <= texto.size() && oito::NaoImprimiveis(oito::Le(texto.data() + i)) == 0) {
+        if (i + 8 <= texto.size() && (oito::NaoImprimiveis(oito::Le(texto.data() + i)) == 0 ||
+                                      QuatroDeDoisBytes(texto.data() + i, 0xC3, 0xCC))) {
             i += 8;
             continue;
         }
@@ -131,9 +139,15 @@ bool Invisivel(char32_t ponto) {
 }
 
 std::string Legivel(std::string_view texto) {
+    std::string legivel;
+    const std::string_view visto = Legivel(texto, legivel);
+    return visto.data() == legivel.data() ? legivel : std::string(visto);
+}
+
+std::string_view Legivel(std::string_view texto, std::string &legivel) {
     const std::size_t visivel = InicioVisivel(texto);
-    std::string legivel(texto.substr(0, visivel));
-    legivel.reserve(texto.size());
+    if (visivel == texto.size()) return texto;
+    legivel.assign(texto.substr(0, visivel));
     for (std::size_t i = visivel; i < texto.size();) {
         const std::size_t tamanho = TamanhoDoCaractere(texto, i);
         const auto byte = static_cast<unsigned char>(texto[i]);

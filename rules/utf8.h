@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace quilmera {
 
@@ -161,6 +162,43 @@ constexpr std::string_view EscapeJson(unsigned char byte, char (&codigo)[6]) {
     }
 }
 
+// Whether the eight bytes at p are four characters of two bytes whose first
+// bytes lie from `menor` to `maior` (within 0xC2 to 0xDF): one word's test,
+// for the long runs of accented letters some lines hold. The first bytes
+// are the low bytes of four 16-bit lanes; a lane below `menor` borrows from
+// the lane above, which can only make a failing word fail.
+inline bool QuatroDeDoisBytes(const char *p, unsigned char menor, unsigned char maior) {
+    const std::uint64_t x = oito::Le(p);
+    constexpr std::uint64_t kLanes = 0x0001000100010001ull;
+    if ((x & 0xC000C000C000C000ull) != 0x8000800080008000ull) return false;  // the second bytes
+    const std::uint64_t acima = (x & 0x00FF00FF00FF00FFull) - kLanes * menor;
+    return ((acima | (acima + kLanes * (0x7F - (maior - menor)))) & 0xFF80FF80FF80FF80ull) == 0;
+}
+
+// How many of the text's first bytes EscapaJson leaves as they are: eight at
+// a time over printable ASCII and over two-byte characters, one by one
+// elsewhere (and at compile time).
+constexpr std::size_t InicioSemEscapeJson(std::string_view texto) {
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        if (!std::is_constant_evaluated() && i + 8 <= texto.size()) {
+            const std::uint64_t x = oito::Le(texto.data() + i);
+            const std::uint64_t fora = oito::NaoImprimiveis(x);
+            // Only where every byte is ASCII do the comparisons hold.
+            if ((fora | (fora ? 0 : oito::Iguais(x, '"') | oito::Iguais(x, '\\'))) == 0 ||
+                QuatroDeDoisBytes(texto.data() + i, 0xC2, 0xDF)) {
+                i += 8;
+                continue;
+            }
+        }
+        const auto byte = static_cast<unsigned char>(texto[i]);
+        const std::size_t tamanho = TamanhoDoCaractere(texto, i);
+        if ((tamanho == 1 && byte >= 0x80) || byte < 0x20 || byte == '"' || byte == '\\') break;
+        i += tamanho;
+    }
+    return i;
+}
+
 // The text as the inside of a JSON string, handed to `poe` in pieces: every
 // byte that does not start a well-formed character as U+FFFD, control
 // characters, quotes and backslashes escaped, the rest as it is. constexpr,
@@ -170,13 +208,11 @@ template <typename Poe>
 constexpr void EscapaJson(std::string_view texto, Poe &&poe) {
     std::size_t limpo = 0;  // start of the run of bytes that need no escape
     for (std::size_t i = 0; i < texto.size();) {
+        i += InicioSemEscapeJson(texto.substr(i));
+        if (i == texto.size()) break;
         const auto byte = static_cast<unsigned char>(texto[i]);
         const std::size_t tamanho = TamanhoDoCaractere(texto, i);
         const bool invalido = tamanho == 1 && byte >= 0x80;
-        if (!invalido && byte >= 0x20 && byte != '"' && byte != '\\') {
-            i += tamanho;
-            continue;
-        }
         poe(texto.substr(limpo, i - limpo));
         char codigo[6] = {};
         poe(invalido ? std::string_view("\xEF\xBF\xBD") : EscapeJson(byte, codigo));
@@ -188,6 +224,10 @@ constexpr void EscapaJson(std::string_view texto, Poe &&poe) {
 
 // The text as a JSON string, quotes included.
 std::string Json(std::string_view texto);
+
+// The inside of the text's JSON string: the text itself when it needs no
+// escape (no copy), else its escaped form, made in `guarda`.
+std::string_view EscapadoJson(std::string_view texto, std::string &guarda);
 
 // Number of characters of the text.
 std::size_t ContaCaracteres(std::string_view texto);
@@ -216,5 +256,8 @@ bool Invisivel(char32_t ponto);
 // character as U+FFFD. No bidirectional control survives, so the line
 // cannot reorder the sentence it stands in.
 std::string Legivel(std::string_view texto);
+// The same, without a copy when the text is readable already: the text
+// itself, else Legivel's, made in `guarda`.
+std::string_view Legivel(std::string_view texto, std::string &guarda);
 
 }  // namespace quilmera

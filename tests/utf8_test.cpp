@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -171,5 +172,36 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoConvertido{"stray_continuation", "a\x80", "a\x80"},
                     CasoConvertido{"continuations_after_a_whole_one", "\xC3\xA9\x80", "\xC3\xA9\x80"}),
     [](const testing::TestParamInfo<CasoConvertido> &info) { return info.param.nome; });
+
+// The word-at-a-time passes over printable ASCII and two-byte characters
+// decide only that a run needs nothing done: on random texts of the pieces
+// they must tell apart (letters of two bytes inside and outside their
+// ranges, broken pairs, quotes, controls), the escape and the readable form
+// of a text are those of its characters one by one.
+TEST(PassagemRapidaTest, AgreesWithOneCharacterAtATime) {
+    const std::vector<std::string> pecas = {"a", "~", "\"", "\\", "\t", std::string(1, '\0'), "\x7F", "é", "Ì",
+                                            "\xC2\xA1", "\xC2\xAD", "\xC2\x85", "\xCD\x8F", "\xDF\xBF", "\xC3",
+                                            "\xC3(", "\xA9", "\xE2\x80\x8B", "\xF0\x9F\x98\x80", "\xC1\x81"};
+    std::mt19937 gerador(20270103);
+    for (int vez = 0; vez < 3000; ++vez) {
+        std::string texto;
+        const int n = static_cast<int>(gerador() % 40);
+        // Mostly runs of one piece, so that whole words of it occur at every alignment.
+        for (int i = 0; i < n; ++i) {
+            const std::string &peca = pecas[gerador() % pecas.size()];
+            for (int k = static_cast<int>(gerador() % 6); k >= 0; --k) texto += peca;
+        }
+        std::string json = "\"", legivel;
+        for (std::size_t i = 0; i < texto.size();) {
+            const std::size_t tamanho = TamanhoDoCaractere(texto, i);
+            const std::string um = texto.substr(i, tamanho);
+            json += Json(um).substr(1, Json(um).size() - 2);
+            legivel += Legivel(um);
+            i += tamanho;
+        }
+        ASSERT_EQ(Json(texto), json + "\"") << testing::PrintToString(texto);
+        ASSERT_EQ(Legivel(texto), legivel) << testing::PrintToString(texto);
+    }
+}
 }  // namespace
 }  // namespace quilmera
