@@ -18,7 +18,7 @@ constexpr std::size_t kBloco = Saida::kBloco;
 constexpr std::size_t kPagina = 4096;
 // Past the block and the long line's copy: the sentinel line end, the
 // over-read of the search and the fast paths' fixed-size reads.
-constexpr std::size_t kFolgaDaEntrada = Entrada::kLegiveisDepois;
+constexpr std::size_t kFolgaDaEntrada = TextoAcolchoado::kLegiveis;
 static_assert(kPagina >= kFolgaDaEntrada + 16, "past the block's sentinel, room for a 16-byte load and the fast reads");
 
 void Libera(void *p) { LiberaAlinhada(p); }
@@ -219,15 +219,18 @@ bool Entrada::ProximaGeral(Linha &linha) {
         }
         if (terminou && longaTamanho_ == 0 && inteira_.empty() && Guardada(p, q)) {
             // The whole line lies in the block: no copy.
-            linha.texto = linha.completa = std::string_view(p, static_cast<std::size_t>(q - p));
+            linha.texto = linha.completa = TextoAcolchoado(std::string_view(p, static_cast<std::size_t>(q - p)));
             linha.cortada = false;
             return true;
         }
         Acumula(p, q);
         if (terminou) break;
     }
-    linha.texto = inteiras_ ? inteira_ : std::string_view(longa_.get(), longaTamanho_);
-    linha.completa = resumoTamanho_ ? std::string_view(longa_.get(), kMaiorLinhaGuardada + resumoTamanho_) : linha.texto;
+    const std::size_t tamanho = inteiras_ ? inteira_.size() : longaTamanho_;
+    if (inteiras_) inteira_.append(kFolgaDaEntrada, '\0');  // the room of every line
+    linha.texto = TextoAcolchoado(std::string_view(inteiras_ ? inteira_.data() : longa_.get(), tamanho));
+    linha.completa = resumoTamanho_ ? TextoAcolchoado(std::string_view(longa_.get(), kMaiorLinhaGuardada + resumoTamanho_))
+                                    : linha.texto;
     linha.cortada = cortada_;
     return true;
 }

@@ -50,25 +50,40 @@ inline const char *FimDeLinha(const char *p) {
 // byte-order mark. After a UTF-16 byte-order mark (either byte order) the
 // input is read as UTF-16 and handed on as UTF-8, a surrogate without its
 // other half as U+FFFD. A line cut by a failed read is not handed on.
-//
-// Lines come in one of two forms. Resumidas (the verification's): without
-// the blanks that start them; of a line longer than kMaiorLinhaGuardada
-// bytes the first kMaiorLinhaGuardada are kept as they are, and what follows
-// is read and passed over, kept only in a short summary (see
-// Linha::completa) that gives the verification the same answer as the whole
-// line, in memory of a fixed size. Inteiras (gera's cells, where a leading
-// tab is a separator and any cell may be long): each line as it is, whole,
-// however long.
+// Resumidas (the verification's): without their leading blanks, and past
+// kMaiorLinhaGuardada bytes kept only in a short summary (Linha::completa)
+// that gives the verification the same answer as the whole line, in memory
+// of a fixed size. Inteiras (gera's cells, where a leading tab is a
+// separator and any cell may be long): each line as it is, whole.
 enum class FormaDasLinhas { resumidas, inteiras };
+
+// A piece of text with kLegiveis readable bytes after its end, which fast
+// paths may read in fixed-size moves (never using what they read there).
+// Only Entrada makes one, from memory that has that room past every line
+// (its input block, its long line's copy, its whole line's); any part of
+// one keeps it, its end being no later.
+class TextoAcolchoado {
+public:
+    static constexpr std::size_t kLegiveis = 64;
+
+    TextoAcolchoado() = default;
+    std::string_view texto() const { return texto_; }
+    std::size_t size() const { return texto_.size(); }
+    const char *data() const { return texto_.data(); }
+    TextoAcolchoado Parte(std::size_t inicio, std::size_t tamanho = std::string_view::npos) const {
+        return TextoAcolchoado(texto_.substr(inicio, tamanho));
+    }
+
+private:
+    friend class Entrada;
+    explicit TextoAcolchoado(std::string_view texto) : texto_(texto) {}
+    std::string_view texto_;
+};
 
 class Entrada {
 public:
     static constexpr std::size_t kMaiorLinhaGuardada = 4096;
     static constexpr std::size_t kResumo = 64;
-    // Bytes past the end of any line handed on in the summarised form that
-    // may be read (never used): the room after the block and after the long
-    // line's copy, which fast paths read in fixed-size moves.
-    static constexpr std::size_t kLegiveisDepois = 64;
 
     // Before a read that would wait, `antesDeEsperar` (if any) is written.
     Entrada(int descritor, Saida *antesDeEsperar, FormaDasLinhas forma = FormaDasLinhas::resumidas);
@@ -77,14 +92,14 @@ public:
 
     struct Linha {
         // What is shown: the line, or its first kMaiorLinhaGuardada bytes.
-        std::string_view texto;
+        TextoAcolchoado texto;
         // What is judged: the line itself or, past kMaiorLinhaGuardada bytes, those
         // followed by the rest with each run of blanks as one blank and cut
         // after kResumo bytes. Within 30 characters (120 bytes) nothing is
         // changed; past them the rules look only at the separator's blanks
         // (any run the same as one) and at whether the check text is exactly
         // two characters, which a cut after a run of at most one blank keeps.
-        std::string_view completa;
+        TextoAcolchoado completa;
         // Anything but blanks past texto.
         bool cortada = false;
     };
@@ -98,7 +113,7 @@ public:
             const char *q = FimDeLinha(p);
             if (*q == '\n' && q < bloco_.get() + fim_ && Guardada(p, q)) {
                 inicio_ = static_cast<std::size_t>(q + 1 - bloco_.get());
-                linha.texto = linha.completa = std::string_view(p, static_cast<std::size_t>(q - p));
+                linha.texto = linha.completa = TextoAcolchoado(std::string_view(p, static_cast<std::size_t>(q - p)));
                 linha.cortada = false;
                 return true;
             }
@@ -107,10 +122,9 @@ public:
     }
     // The bytes of the block not handed over yet, for a caller that takes
     // the commonest lines straight from it (Passa says how many bytes it
-    // took): empty when an LF may still belong to the last line. Readable
-    // bytes follow them.
-    std::string_view Pendentes() const {
-        return depoisDeCR_ ? std::string_view() : std::string_view(bloco_.get() + inicio_, fim_ - inicio_);
+    // took): empty when an LF may still belong to the last line.
+    TextoAcolchoado Pendentes() const {
+        return TextoAcolchoado(depoisDeCR_ ? std::string_view() : std::string_view(bloco_.get() + inicio_, fim_ - inicio_));
     }
     void Passa(std::size_t bytes) { inicio_ += bytes; }
     // The errno of a read that failed, or 0.

@@ -123,11 +123,11 @@ int GeraDasLinhas(const std::vector<std::string> &arquivos, Formato formato) {
             const std::string onde = mostrado + ":" + std::string(numero.Texto()) + ": ";
             // One output line for each input line, so that they pair up; an
             // empty line stays empty (and JSON, numbered, skips it).
-            if (SemBrancos(linha.completa).empty()) {
+            if (SemBrancos(linha.completa.texto()).empty()) {
                 if (formato == Formato::texto) saida.Escreve("\n");
                 continue;
             }
-            const PartesDaLinha lidas = SeparaPartes(linha.texto);
+            const PartesDaLinha lidas = SeparaPartes(linha.texto.texto());
             if (lidas.quantas != kNumeroEditaveis) {
                 todas = false;
                 Responde(saida, formato, membros, onde, "partes", "",

@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <new>
 #include <cstdio>
-#include <cstring>
 #include <iterator>
 #include <optional>
 #include <string>

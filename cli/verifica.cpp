@@ -31,7 +31,7 @@ struct Mostrado {
 
 Mostrado Mostra(const Entrada::Linha &linha, std::string_view inteira) {
     if (!linha.cortada) return {inteira, false};
-    return {SemCaractereCortado(linha.texto), true};
+    return {SemCaractereCortado(linha.texto.texto()), true};
 }
 
 // A line of the verification's input: the number's first 30 characters, as
@@ -57,7 +57,7 @@ Numero Separa(std::string_view linha) {
 enum class Veredito { valido, naoIdentificado, curto, falha };
 
 struct Contagem {
-    unsigned long long validos = 0, naoIdentificados = 0, recusados = 0, vazias = 0;
+    unsigned long long porVeredito[4] = {}, vazias = 0;  // by Veredito
 };
 
 // The end of an answer line, after the shown number, handed to `poe` in
@@ -101,20 +101,30 @@ struct TextoFixo {
                       valida ? textos::kValido : textos::kNaoIdentificado,
                       [this](std::string_view pedaco) { Poe(pedaco); });
     }
-    char *Copia(char *p) const {
-        std::memcpy(p, bytes, kCopia);
-        return p + tamanho;
-    }
 };
 
-// Any other end, made at run time: copied as long as it is.
-struct TextoVariavel {
-    std::string_view texto;
-    char *Copia(char *p) const {
-        std::memcpy(p, texto.data(), texto.size());
-        return p + texto.size();
-    }
-};
+// The pieces of an answer, copied: a constant in one fixed-size move;
+// what was made at run time as long as it is; a line from the input, of at
+// most kLinhaRapida bytes, the commonest length exactly and any other as the
+// longest, reading into its room (what lies past the line is overwritten
+// after).
+template <std::size_t copia>
+char *Copia(char *p, const TextoFixo<copia> &fixo) {
+    std::memcpy(p, fixo.bytes, copia);
+    return p + fixo.tamanho;
+}
+char *Copia(char *p, std::string_view texto) {
+    std::memcpy(p, texto.data(), texto.size());
+    return p + texto.size();
+}
+constexpr std::size_t kLinhaRapida = 64;
+constexpr std::size_t kLinhaComum = kDigitosVerificados + 4;  // 30 digits, a blank, two digits, an LF
+static_assert(kLinhaRapida <= TextoAcolchoado::kLegiveis, "a line's room holds the fixed-size copy");
+char *Copia(char *p, TextoAcolchoado linha) {
+    if (linha.size() == kLinhaComum - 1) std::memcpy(p, linha.data(), kLinhaComum - 1);
+    else std::memcpy(p, linha.data(), kLinhaRapida);
+    return p + linha.size();
+}
 
 using FimComum = TextoFixo<80>;
 // By JSON or not, then by valid or not.
@@ -123,28 +133,11 @@ constexpr FimComum kFins[2][2] = {{FimComum(false, false), FimComum(false, true)
 // What comes before the line number and before the shown number in a JSON answer.
 constexpr TextoFixo<16> kLinhaJson("{\"linha\":"), kNumeroJson(",\"numero\":\"");
 
-// The longest line the fast paths copy with fixed-size moves, which read
-// past its end, inside the input block's room.
-constexpr std::size_t kLinhaRapida = 64;
-static_assert(kLinhaRapida <= Entrada::kLegiveisDepois, "the input block's room takes the fixed-size copy");
-
-// The commonest line of all, taken straight from the input block: 30 ASCII
-// digits, a blank, two digits and an LF.
-constexpr std::size_t kLinhaComum = kDigitosVerificados + 4;
-static_assert(kDigitosVerificados + 8 <= kLinhaComum + Entrada::kLegiveisDepois, "FimComum's word is readable");
-
-// Copies a line of at most kLinhaRapida bytes that lies in an input block
-// (with room after it): the commonest length exactly, any other as the
-// longest; what lies past the line is overwritten after.
-char *CopiaLinha(char *p, std::string_view linha) {
-    if (linha.size() == kLinhaComum - 1) std::memcpy(p, linha.data(), kLinhaComum - 1);
-    else std::memcpy(p, linha.data(), kLinhaRapida);
-    return p + linha.size();
-}
-
-// SoAsciiImprimivel for 1 to 7 bytes in an input block, which has room
-// after them: one word, the bytes past the text made blanks.
-bool PoucosAsciiImprimiveis(std::string_view texto) {
+// SoAsciiImprimivel, for 1 to 7 bytes in one word that reads into their
+// room, the bytes past the text made blanks.
+static_assert(8 <= TextoAcolchoado::kLegiveis, "a line's room holds a word");
+bool Imprimivel(TextoAcolchoado texto) {
+    if (texto.size() - 1 >= 7) return SoAsciiImprimivel(texto.texto());  // none or eight and more
     std::uint64_t x = oito::Le(texto.data());
     const std::uint64_t dentro = ~std::uint64_t{0} >> (8 * (8 - texto.size()));  // size 1 to 7
     x = (x & dentro) | (oito::EmCadaByte(' ') & ~dentro);
@@ -168,24 +161,25 @@ public:
             }
             if (!entrada.Proxima(linha)) break;
             numero.Avanca();
-            std::string_view inteira = linha.completa;
-            while (!inteira.empty() && Branco(inteira.back())) inteira.remove_suffix(1);
-            if (inteira.empty()) {
+            std::size_t tamanho = linha.completa.size();
+            while (tamanho > 0 && Branco(linha.completa.texto()[tamanho - 1])) --tamanho;
+            const TextoAcolchoado inteira = linha.completa.Parte(0, tamanho);
+            if (tamanho == 0) {
                 ++contagem.vazias;
                 continue;
             }
             if (!linha.cortada && RespondeRapido(numero, inteira)) continue;
-            Responde(numero, Mostra(linha, inteira), inteira);
+            Responde(numero, Mostra(linha, inteira.texto()), inteira.texto());
         }
     }
 
     Contagem contagem;
 
 private:
-    // Whether the four bytes at p (with readable bytes after them, as in an
-    // input block) are a blank, two digits and an LF: one word's test.
-    static bool FimComum(const char *p) {
-        const std::uint64_t x = oito::Le(p);
+    // Whether the four bytes that start `quatro` are a blank, two digits
+    // and an LF: one word's test, reading into the room after them.
+    static bool FimComum(TextoAcolchoado quatro) {
+        const std::uint64_t x = oito::Le(quatro.data());
         return (x & 0xFF0000FFu) == 0x0A000020u && oito::NaoDigitos(((x >> 8) & 0xFFFFu) - 0x3030u) == 0;
     }
 
@@ -198,31 +192,26 @@ private:
 
     // The one writer of an answer line, at p, which has room for it: the
     // file's name (with several), the line number, the shown number
-    // (`mostrado`, already made readable or escaped; from an input block when
-    // `doBloco`, at most kLinhaRapida bytes) and the end. Where it ends.
-    template <bool json, typename Fim>
-    char *Escreve(char *p, const NumeroDeLinha &numero, std::string_view mostrado, bool doBloco, const Fim &fim) const {
-        if (json) p = numero.Copia(kLinhaJson.Copia(p));
+    // (`mostrado`: made readable or escaped, or a common line from the
+    // input) and the end. Where it ends.
+    template <bool json, typename Visto, typename Fim>
+    char *Escreve(char *p, const NumeroDeLinha &numero, const Visto &mostrado, const Fim &fim) const {
+        if (json) p = numero.Copia(Copia(p, kLinhaJson));
         if (variosArquivos_) {
             std::memcpy(p, prefixo_.data(), prefixo_.size());
             p += prefixo_.size();
         }
         if (json) {
-            p = kNumeroJson.Copia(p);
+            p = Copia(p, kNumeroJson);
         } else {
             p = numero.Copia(p);
             *p++ = '\t';
         }
-        p = doBloco ? CopiaLinha(p, mostrado) : TextoVariavel{mostrado}.Copia(p);
-        return fim.Copia(p);
+        return Copia(Copia(p, mostrado), fim);
     }
 
     void Conta(Veredito veredito, unsigned long long quantas = 1) {
-        switch (veredito) {
-        case Veredito::valido: contagem.validos += quantas; break;
-        case Veredito::naoIdentificado: contagem.naoIdentificados += quantas; break;
-        default: contagem.recusados += quantas; break;
-        }
+        contagem.porVeredito[static_cast<int>(veredito)] += quantas;
     }
 
     // Answers the common lines that start the input block, up to the first
@@ -234,19 +223,19 @@ private:
         // A copy of the number that no store of the output may touch, so it stays in registers.
         NumeroDeLinha este = numero;
         for (bool outra = false; !outra;) {
-            const std::string_view pendentes = entrada.Pendentes();
+            const TextoAcolchoado pendentes = entrada.Pendentes();
             if (pendentes.size() < kLinhaComum) break;
             char *q = saida_.Reserva(maiorResposta);
             const std::size_t cabem = std::min(pendentes.size() / kLinhaComum, saida_.Livre() / maiorResposta);
-            const char *p = pendentes.data();
             std::size_t linhas = 0, validas = 0;
-            for (; linhas < cabem; ++linhas, p += kLinhaComum) {
-                if (!FimComum(p + kDigitosVerificados)) break;
-                const auto rapida = VerificacaoRapida(std::string_view(p, kDigitosVerificados),
-                                                      std::string_view(p + kDigitosVerificados + 1, 2));
+            for (; linhas < cabem; ++linhas) {
+                const TextoAcolchoado linha = pendentes.Parte(linhas * kLinhaComum, kLinhaComum - 1);
+                if (!FimComum(linha.Parte(kDigitosVerificados))) break;
+                const auto rapida = VerificacaoRapida(linha.texto().substr(0, kDigitosVerificados),
+                                                      linha.texto().substr(kDigitosVerificados + 1, 2));
                 if (!rapida) break;
                 este.Avanca();
-                q = Escreve<json>(q, este, std::string_view(p, kLinhaComum - 1), true, kFins[json][rapida->valida]);
+                q = Escreve<json>(q, este, linha, kFins[json][rapida->valida]);
                 validas += rapida->valida;
             }
             outra = linhas < cabem;
@@ -262,18 +251,19 @@ private:
     // recognises, so they are the 30 characters), and at most kLinhaRapida
     // printable bytes in all (no quote or backslash for JSON), shown as
     // they are. False, with nothing written, for any other line.
-    bool RespondeRapido(const NumeroDeLinha &numero, std::string_view linha) {
+    bool RespondeRapido(const NumeroDeLinha &numero, TextoAcolchoado acolchoada) {
+        const std::string_view linha = acolchoada.texto();
         if (linha.size() < kDigitosVerificados || linha.size() > kLinhaRapida) return false;
         const std::string_view resto = linha.substr(kDigitosVerificados);
         // Mostly one blank and the two check digits.
         const bool umBranco = resto.size() == 3 && resto[0] == ' ' && static_cast<unsigned char>(resto[1] - '0') < 10;
         const std::string_view digito = umBranco ? resto.substr(1) : DepoisDoSeparador(resto);
         const auto rapida = VerificacaoRapida(linha.substr(0, kDigitosVerificados), digito);
-        if (!rapida || !(resto.size() - 1 < 7 ? PoucosAsciiImprimiveis(resto) : SoAsciiImprimivel(resto))) return false;
+        if (!rapida || !Imprimivel(acolchoada.Parte(kDigitosVerificados))) return false;
         if (json_ && resto.find_first_of("\"\\") != std::string_view::npos) return false;
         const bool valida = rapida->valida;
         Conta(valida ? Veredito::valido : Veredito::naoIdentificado);
-        Responde(EspacoDaResposta(json_, kLinhaRapida, FimComum::kCopia), numero, linha, true, kFins[json_][valida]);
+        Responde(EspacoDaResposta(json_, kLinhaRapida, FimComum::kCopia), numero, acolchoada, kFins[json_][valida]);
         return true;
     }
 
@@ -298,15 +288,14 @@ private:
             json_ ? EscapadoJson(mostrado.texto, mostrado_) : Legivel(mostrado.texto, mostrado_);
         fim_.clear();
         FimDaResposta(json_, mostrado.cortado, veredito, texto, [this](std::string_view pedaco) { fim_ += pedaco; });
-        Responde(EspacoDaResposta(json_, visto.size(), fim_.size()), numero, visto, false, TextoVariavel{fim_});
+        Responde(EspacoDaResposta(json_, visto.size(), fim_.size()), numero, visto, std::string_view(fim_));
     }
 
     // One answer by Escreve, in `espaco` bytes of the output, as text or JSON.
-    template <typename Fim>
-    void Responde(std::size_t espaco, const NumeroDeLinha &numero, std::string_view mostrado, bool doBloco,
-                  const Fim &fim) {
+    template <typename Visto, typename Fim>
+    void Responde(std::size_t espaco, const NumeroDeLinha &numero, const Visto &mostrado, const Fim &fim) {
         char *p = saida_.Reserva(espaco);
-        saida_.Usa(json_ ? Escreve<true>(p, numero, mostrado, doBloco, fim) : Escreve<false>(p, numero, mostrado, doBloco, fim));
+        saida_.Usa(json_ ? Escreve<true>(p, numero, mostrado, fim) : Escreve<false>(p, numero, mostrado, fim));
         saida_.FimDaResposta();
     }
 
@@ -326,12 +315,13 @@ int Verifica(const std::vector<std::string> &arquivos, Formato formato) {
         verificador.Le(entrada, origem);
     });
     saida.Termina();
-    const Contagem &c = verificador.contagem;
+    const auto c = [&verificador](Veredito veredito) { return verificador.contagem.porVeredito[static_cast<int>(veredito)]; };
+    const unsigned long long recusadas = c(Veredito::curto) + c(Veredito::falha);
     // With JSON, standard error has only the trouble; the objects tell the rest.
     if (formato == Formato::texto)
         std::fprintf(stderr, "quilmera-cli: válidas: %llu, não identificadas: %llu, recusadas: %llu, linhas vazias: %llu\n",
-                     c.validos, c.naoIdentificados, c.recusados, c.vazias);
-    return !lidos ? kErro : c.naoIdentificados + c.recusados > 0 ? kNaoValido : kTudoValido;
+                     c(Veredito::valido), c(Veredito::naoIdentificado), recusadas, verificador.contagem.vazias);
+    return !lidos ? kErro : c(Veredito::naoIdentificado) + recusadas > 0 ? kNaoValido : kTudoValido;
 }
 
 }  // namespace quilmera
