@@ -70,8 +70,9 @@ public:
     std::string_view texto() const { return texto_; }
     std::size_t size() const { return texto_.size(); }
     const char *data() const { return texto_.data(); }
-    TextoAcolchoado Parte(std::size_t inicio, std::size_t tamanho = std::string_view::npos) const {
-        return TextoAcolchoado(texto_.substr(inicio, tamanho));
+    // The `tamanho` bytes from `inicio`, which lie inside the text.
+    TextoAcolchoado Parte(std::size_t inicio, std::size_t tamanho) const {
+        return TextoAcolchoado(std::string_view(texto_.data() + inicio, tamanho));
     }
 
 private:

@@ -123,13 +123,10 @@ bool LeituraEsperaria(int descritor) {
 
 bool LeriaASaida(int entrada, int saida) {
     BY_HANDLE_FILE_INFORMATION a, b;
-    if (GetFileType(Alca(saida)) != FILE_TYPE_DISK || !GetFileInformationByHandle(Alca(entrada), &a) ||
-        !GetFileInformationByHandle(Alca(saida), &b))
-        return false;
-    if (a.dwVolumeSerialNumber != b.dwVolumeSerialNumber || a.nFileIndexHigh != b.nFileIndexHigh ||
-        a.nFileIndexLow != b.nFileIndexLow)
-        return false;
-    return _lseeki64(entrada, 0, SEEK_CUR) < (static_cast<__int64>(a.nFileSizeHigh) << 32 | a.nFileSizeLow);
+    return GetFileType(Alca(saida)) == FILE_TYPE_DISK && GetFileInformationByHandle(Alca(entrada), &a) &&
+           GetFileInformationByHandle(Alca(saida), &b) && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow &&
+           _lseeki64(entrada, 0, SEEK_CUR) < (static_cast<__int64>(a.nFileSizeHigh) << 32 | a.nFileSizeLow);
 }
 
 void *ReservaAlinhada(std::size_t alinhamento, std::size_t tamanho) { return _aligned_malloc(tamanho, alinhamento); }

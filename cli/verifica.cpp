@@ -126,10 +126,10 @@ char *Copia(char *p, TextoAcolchoado linha) {
     return p + linha.size();
 }
 
-using FimComum = TextoFixo<80>;
-// By JSON or not, then by valid or not.
-constexpr FimComum kFins[2][2] = {{FimComum(false, false), FimComum(false, true)},
-                                  {FimComum(true, false), FimComum(true, true)}};
+// The ends of the two verdicts of a common line, as JSON (the wider) or
+// text, by valid or not.
+template <bool json>
+constexpr TextoFixo<json ? 80 : 32> kFins[2] = {TextoFixo<json ? 80 : 32>(json, false), TextoFixo<json ? 80 : 32>(json, true)};
 // What comes before the line number and before the shown number in a JSON answer.
 constexpr TextoFixo<16> kLinhaJson("{\"linha\":"), kNumeroJson(",\"numero\":\"");
 
@@ -219,7 +219,7 @@ private:
     // looked at once for as many lines as it holds, the counts kept in locals.
     template <bool json>
     void RespondeComuns(Entrada &entrada, NumeroDeLinha &numero) {
-        const std::size_t maiorResposta = EspacoDaResposta(json, kLinhaRapida, FimComum::kCopia);
+        const std::size_t maiorResposta = EspacoDaResposta(json, kLinhaRapida, kFins<json>[0].kCopia);
         // A copy of the number that no store of the output may touch, so it stays in registers.
         NumeroDeLinha este = numero;
         for (bool outra = false; !outra;) {
@@ -230,12 +230,12 @@ private:
             std::size_t linhas = 0, validas = 0;
             for (; linhas < cabem; ++linhas) {
                 const TextoAcolchoado linha = pendentes.Parte(linhas * kLinhaComum, kLinhaComum - 1);
-                if (!FimComum(linha.Parte(kDigitosVerificados))) break;
-                const auto rapida = VerificacaoRapida(linha.texto().substr(0, kDigitosVerificados),
-                                                      linha.texto().substr(kDigitosVerificados + 1, 2));
+                if (!FimComum(linha.Parte(kDigitosVerificados, 3))) break;
+                const auto rapida = VerificacaoRapida(std::string_view(linha.data(), kDigitosVerificados),
+                                                      std::string_view(linha.data() + kDigitosVerificados + 1, 2));
                 if (!rapida) break;
                 este.Avanca();
-                q = Escreve<json>(q, este, linha, kFins[json][rapida->valida]);
+                q = Escreve<json>(q, este, linha, kFins<json>[rapida->valida]);
                 validas += rapida->valida;
             }
             outra = linhas < cabem;
@@ -259,11 +259,12 @@ private:
         const bool umBranco = resto.size() == 3 && resto[0] == ' ' && static_cast<unsigned char>(resto[1] - '0') < 10;
         const std::string_view digito = umBranco ? resto.substr(1) : DepoisDoSeparador(resto);
         const auto rapida = VerificacaoRapida(linha.substr(0, kDigitosVerificados), digito);
-        if (!rapida || !Imprimivel(acolchoada.Parte(kDigitosVerificados))) return false;
+        if (!rapida || !Imprimivel(acolchoada.Parte(kDigitosVerificados, resto.size()))) return false;
         if (json_ && resto.find_first_of("\"\\") != std::string_view::npos) return false;
         const bool valida = rapida->valida;
         Conta(valida ? Veredito::valido : Veredito::naoIdentificado);
-        Responde(EspacoDaResposta(json_, kLinhaRapida, FimComum::kCopia), numero, acolchoada, kFins[json_][valida]);
+        if (json_) Responde(EspacoDaResposta(true, kLinhaRapida, kFins<true>[0].kCopia), numero, acolchoada, kFins<true>[valida]);
+        else Responde(EspacoDaResposta(false, kLinhaRapida, kFins<false>[0].kCopia), numero, acolchoada, kFins<false>[valida]);
         return true;
     }
 
