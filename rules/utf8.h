@@ -20,6 +20,16 @@ namespace quilmera {
 // The sixteen hexadecimal digits, as every code the program writes shows them.
 inline constexpr std::string_view kHexadecimal = "0123456789ABCDEF";
 
+// The code point of one well-formed character (of TamanhoDoCaractere's bytes),
+// or what its bytes would make for one that only looks whole.
+constexpr char32_t PontoDoCaractere(std::string_view caractere) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(caractere[i]); };
+    if (caractere.size() == 1) return byte(0);
+    char32_t ponto = byte(0) & (0x7F >> caractere.size());
+    for (std::size_t i = 1; i < caractere.size(); ++i) ponto = (ponto << 6) | (byte(i) & 0x3F);
+    return ponto;
+}
+
 // Bytes taken by the character that starts at byte `inicio` of `texto` (at
 // least 1 while inicio lies inside the text). Digits and every other ASCII
 // character take one at a glance: the rules' hot loops see little else.
@@ -27,7 +37,7 @@ constexpr std::size_t TamanhoDeCaractereNaoAscii(std::string_view texto, std::si
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(texto[i]); };
     const unsigned char primeiro = byte(inicio);
     std::size_t tamanho = 1;
-    std::uint32_t menor = 0;  // smallest code point of that length: no overlong forms
+    char32_t menor = 0;  // smallest code point of that length: no overlong forms
     if (primeiro >= 0xC2 && primeiro <= 0xDF) {
         tamanho = 2;
         menor = 0x80;
@@ -41,12 +51,9 @@ constexpr std::size_t TamanhoDeCaractereNaoAscii(std::string_view texto, std::si
         return 1;
     }
     if (inicio + tamanho > texto.size()) return 1;
-    std::uint32_t ponto = primeiro & (0x7F >> tamanho);
-    for (std::size_t i = 1; i < tamanho; ++i) {
-        const unsigned char seguinte = byte(inicio + i);
-        if ((seguinte & 0xC0) != 0x80) return 1;
-        ponto = (ponto << 6) | (seguinte & 0x3F);
-    }
+    for (std::size_t i = 1; i < tamanho; ++i)
+        if ((byte(inicio + i) & 0xC0) != 0x80) return 1;
+    const char32_t ponto = PontoDoCaractere(std::string_view(texto.data() + inicio, tamanho));
     if (ponto < menor || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF)) return 1;
     return tamanho;
 }
@@ -54,14 +61,6 @@ constexpr std::size_t TamanhoDoCaractere(std::string_view texto, std::size_t ini
     return static_cast<unsigned char>(texto[inicio]) < 0x80 ? 1 : TamanhoDeCaractereNaoAscii(texto, inicio);
 }
 
-// The code point of one well-formed character (of TamanhoDoCaractere's bytes).
-constexpr char32_t PontoDoCaractere(std::string_view caractere) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(caractere[i]); };
-    if (caractere.size() == 1) return byte(0);
-    char32_t ponto = byte(0) & (0x7F >> caractere.size());
-    for (std::size_t i = 1; i < caractere.size(); ++i) ponto = (ponto << 6) | (byte(i) & 0x3F);
-    return ponto;
-}
 
 // Whether every byte is ASCII, each then a character of its own: eight bytes
 // at a time, as the hot loops of the rules and of the command line need.

@@ -467,6 +467,20 @@ TEST_P(LinhaLongaTest, IsJudgedWholeAndShownCut) {
     const std::string primeira = json.saida.substr(0, json.saida.find('\n'));
     EXPECT_EQ(primeira.find(",\"cortado\":true,") != std::string::npos, cortada) << primeira.substr(0, 100);
     EXPECT_NE(primeira.find("\"texto\":\"" + caso.resultado + "\"}"), std::string::npos);
+
+    // The same line after common ones, which the bulk path answers.
+    const std::string comum = k30 + " 41";
+    const fs::path depois = Arquivo("depois.txt", comum + "\n" + comum + "\n" + caso.linha + "\n" + comum + "\n");
+    const std::string comuns = "1\t" + comum + "\tVálido.\n2\t" + comum + "\tVálido.\n";
+    EXPECT_EQ(Executa({"verifica", depois}).saida,
+              comuns + "3\t" + mostrada + "\t" + caso.resultado + "\n4\t" + comum + "\tVálido.\n");
+    const Execucao jsonDepois = Executa({"verifica", "--json", depois});
+    std::istringstream linhas(jsonDepois.saida);
+    std::string linha;
+    for (int i = 0; i < 3; ++i) std::getline(linhas, linha);
+    EXPECT_EQ(linha.rfind("{\"linha\":3,", 0), 0u) << linha.substr(0, 100);
+    EXPECT_EQ(linha.find(",\"cortado\":true,") != std::string::npos, cortada);
+    EXPECT_NE(linha.find("\"texto\":\"" + caso.resultado + "\"}"), std::string::npos);
 }
 
 const std::string kMega(1 << 20, ' ');
