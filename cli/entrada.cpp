@@ -229,8 +229,8 @@ bool Entrada::ProximaGeral(Linha &linha) {
     const std::size_t tamanho = inteiras_ ? inteira_.size() : longaTamanho_;
     if (inteiras_) inteira_.append(kFolgaDaEntrada, '\0');  // the room of every line
     linha.texto = TextoAcolchoado(std::string_view(inteiras_ ? inteira_.data() : longa_.get(), tamanho));
-    linha.completa = resumoTamanho_ ? TextoAcolchoado(std::string_view(longa_.get(), kMaiorLinhaGuardada + resumoTamanho_))
-                                    : linha.texto;
+    const std::size_t resumida = kMaiorLinhaGuardada + resumoTamanho_;
+    linha.completa = resumoTamanho_ ? TextoAcolchoado(std::string_view(longa_.get(), resumida)) : linha.texto;
     linha.cortada = cortada_;
     return true;
 }

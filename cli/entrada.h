@@ -66,10 +66,12 @@ class TextoAcolchoado {
 public:
     static constexpr std::size_t kLegiveis = 64;
 
-    TextoAcolchoado() = default;
+    TextoAcolchoado() = default;  // empty, with nothing to read
     std::string_view texto() const { return texto_; }
     std::size_t size() const { return texto_.size(); }
     const char *data() const { return texto_.data(); }
+    // As many bytes `passo` further on, which lie inside the same text.
+    TextoAcolchoado Seguinte(std::size_t passo) const { return Parte(passo, texto_.size()); }
     // The `tamanho` bytes from `inicio`, which lie inside the text.
     TextoAcolchoado Parte(std::size_t inicio, std::size_t tamanho) const {
         return TextoAcolchoado(std::string_view(texto_.data() + inicio, tamanho));
@@ -125,7 +127,7 @@ public:
     // the commonest lines straight from it (Passa says how many bytes it
     // took): empty when an LF may still belong to the last line.
     TextoAcolchoado Pendentes() const {
-        return TextoAcolchoado(depoisDeCR_ ? std::string_view() : std::string_view(bloco_.get() + inicio_, fim_ - inicio_));
+        return TextoAcolchoado(std::string_view(bloco_.get() + inicio_, depoisDeCR_ ? 0 : fim_ - inicio_));
     }
     void Passa(std::size_t bytes) { inicio_ += bytes; }
     // The errno of a read that failed, or 0.

@@ -34,24 +34,13 @@ Mostrado Mostra(const Entrada::Linha &linha, std::string_view inteira) {
     return {SemCaractereCortado(linha.texto.texto()), true};
 }
 
-// A line of the verification's input: the number's first 30 characters, as
-// typed into EvMatricula, and what follows a separator (blanks, "-" or "/"),
-// as typed into EvDigitoVerificador.
-struct Numero {
-    std::string_view matricula;
-    std::string_view digito;
-};
-
-// What follows the separator of what follows the 30 characters.
+// A line of the verification's input is the number's first 30 characters,
+// as typed into EvMatricula, and what follows a separator (blanks, "-" or
+// "/"), as typed into EvDigitoVerificador: this, of what follows the 30.
 std::string_view DepoisDoSeparador(std::string_view resto) {
     resto = SemBrancosNaFrente(resto);
     if (!resto.empty() && (resto.front() == '-' || resto.front() == '/')) resto = SemBrancosNaFrente(resto.substr(1));
     return resto;
-}
-
-Numero Separa(std::string_view linha) {
-    const std::string_view matricula = PrimeirosCaracteres(linha, kDigitosVerificados);
-    return {matricula, DepoisDoSeparador(linha.substr(matricula.size()))};
 }
 
 enum class Veredito { valido, naoIdentificado, curto, falha };
@@ -125,11 +114,16 @@ char *Copia(char *p, TextoAcolchoado linha) {
     else std::memcpy(p, linha.data(), kLinhaRapida);
     return p + linha.size();
 }
+// The room each copy takes.
+template <std::size_t copia>
+constexpr std::size_t Espaco(const TextoFixo<copia> &) { return copia; }
+constexpr std::size_t Espaco(std::string_view texto) { return texto.size(); }
+constexpr std::size_t Espaco(TextoAcolchoado) { return kLinhaRapida; }
 
 // The ends of the two verdicts of a common line, as JSON (the wider) or
 // text, by valid or not.
-template <bool json>
-constexpr TextoFixo<json ? 80 : 32> kFins[2] = {TextoFixo<json ? 80 : 32>(json, false), TextoFixo<json ? 80 : 32>(json, true)};
+template <bool json, typename Fim = TextoFixo<json ? 80 : 32>>
+constexpr Fim kFins[2] = {Fim(json, false), Fim(json, true)};
 // What comes before the line number and before the shown number in a JSON answer.
 constexpr TextoFixo<16> kLinhaJson("{\"linha\":"), kNumeroJson(",\"numero\":\"");
 
@@ -184,9 +178,10 @@ private:
     }
 
     // The room an answer takes, with the bytes its fixed-size copies write
-    // past it: `mostrado` bytes of the shown number and `fim` of its end.
-    std::size_t EspacoDaResposta(bool json, std::size_t mostrado, std::size_t fim) const {
-        return prefixo_.size() + NumeroDeLinha::kMaximo + mostrado + fim +
+    // past it.
+    template <typename Visto, typename Fim>
+    std::size_t EspacoDaResposta(bool json, const Visto &mostrado, const Fim &fim) const {
+        return prefixo_.size() + NumeroDeLinha::kMaximo + Espaco(mostrado) + Espaco(fim) +
                (json ? kLinhaJson.kCopia + kNumeroJson.kCopia : 1);
     }
 
@@ -219,7 +214,7 @@ private:
     // looked at once for as many lines as it holds, the counts kept in locals.
     template <bool json>
     void RespondeComuns(Entrada &entrada, NumeroDeLinha &numero) {
-        const std::size_t maiorResposta = EspacoDaResposta(json, kLinhaRapida, kFins<json>[0].kCopia);
+        const std::size_t maiorResposta = EspacoDaResposta(json, TextoAcolchoado(), kFins<json>[0]);
         // A copy of the number that no store of the output may touch, so it stays in registers.
         NumeroDeLinha este = numero;
         for (bool outra = false; !outra;) {
@@ -228,8 +223,8 @@ private:
             char *q = saida_.Reserva(maiorResposta);
             const std::size_t cabem = std::min(pendentes.size() / kLinhaComum, saida_.Livre() / maiorResposta);
             std::size_t linhas = 0, validas = 0;
-            for (; linhas < cabem; ++linhas) {
-                const TextoAcolchoado linha = pendentes.Parte(linhas * kLinhaComum, kLinhaComum - 1);
+            TextoAcolchoado linha = pendentes.Parte(0, kLinhaComum - 1);
+            for (; linhas < cabem; ++linhas, linha = linha.Seguinte(kLinhaComum)) {
                 if (!FimComum(linha.Parte(kDigitosVerificados, 3))) break;
                 const auto rapida = VerificacaoRapida(std::string_view(linha.data(), kDigitosVerificados),
                                                       std::string_view(linha.data() + kDigitosVerificados + 1, 2));
@@ -263,16 +258,16 @@ private:
         if (json_ && resto.find_first_of("\"\\") != std::string_view::npos) return false;
         const bool valida = rapida->valida;
         Conta(valida ? Veredito::valido : Veredito::naoIdentificado);
-        if (json_) Responde(EspacoDaResposta(true, kLinhaRapida, kFins<true>[0].kCopia), numero, acolchoada, kFins<true>[valida]);
-        else Responde(EspacoDaResposta(false, kLinhaRapida, kFins<false>[0].kCopia), numero, acolchoada, kFins<false>[valida]);
+        if (json_) Responde(numero, acolchoada, kFins<true>[valida]);
+        else Responde(numero, acolchoada, kFins<false>[valida]);
         return true;
     }
 
     // Any other line: the rules' verdict, the shown number made readable
     // (text) or escaped (JSON).
     void Responde(const NumeroDeLinha &numero, const Mostrado &mostrado, std::string_view inteira) {
-        const Numero campos = Separa(inteira);
-        const Verificacao resultado = VerificaMatricula(campos.matricula, campos.digito);
+        const std::string_view matricula = PrimeirosCaracteres(inteira, kDigitosVerificados);
+        const Verificacao resultado = VerificaMatricula(matricula, DepoisDoSeparador(inteira.substr(matricula.size())));
         Veredito veredito = Veredito::falha;
         std::string texto;
         if (const auto *curta = std::get_if<MatriculaCurta>(&resultado)) {
@@ -289,13 +284,13 @@ private:
             json_ ? EscapadoJson(mostrado.texto, mostrado_) : Legivel(mostrado.texto, mostrado_);
         fim_.clear();
         FimDaResposta(json_, mostrado.cortado, veredito, texto, [this](std::string_view pedaco) { fim_ += pedaco; });
-        Responde(EspacoDaResposta(json_, visto.size(), fim_.size()), numero, visto, std::string_view(fim_));
+        Responde(numero, visto, std::string_view(fim_));
     }
 
-    // One answer by Escreve, in `espaco` bytes of the output, as text or JSON.
+    // One answer by Escreve, as text or JSON.
     template <typename Visto, typename Fim>
-    void Responde(std::size_t espaco, const NumeroDeLinha &numero, const Visto &mostrado, const Fim &fim) {
-        char *p = saida_.Reserva(espaco);
+    void Responde(const NumeroDeLinha &numero, const Visto &mostrado, const Fim &fim) {
+        char *p = saida_.Reserva(EspacoDaResposta(json_, mostrado, fim));
         saida_.Usa(json_ ? Escreve<true>(p, numero, mostrado, fim) : Escreve<false>(p, numero, mostrado, fim));
         saida_.FimDaResposta();
     }
@@ -316,7 +311,9 @@ int Verifica(const std::vector<std::string> &arquivos, Formato formato) {
         verificador.Le(entrada, origem);
     });
     saida.Termina();
-    const auto c = [&verificador](Veredito veredito) { return verificador.contagem.porVeredito[static_cast<int>(veredito)]; };
+    const auto c = [&verificador](Veredito veredito) {
+        return verificador.contagem.porVeredito[static_cast<int>(veredito)];
+    };
     const unsigned long long recusadas = c(Veredito::curto) + c(Veredito::falha);
     // With JSON, standard error has only the trouble; the objects tell the rest.
     if (formato == Formato::texto)
