@@ -1066,6 +1066,7 @@ TEST_F(CliTest, UnderAMemoryLimitItAnswersOrSaysSo) {
         esperado += std::to_string(i) + "\t" + kValida + "\tVálido.\n";
     }
     const fs::path arquivo = Arquivo("muitas.txt", linhas);
+    int julgadas = 0;  // runs that started at all
     for (const int limite : {30000, 16000, 12000, 10000, 9000, 8000, 7000, 6000}) {
         SCOPED_TRACE(limite);
         for (const std::string &comando : {"\"$Q\" verifica " + Aspas(arquivo.string()),
@@ -1073,6 +1074,7 @@ TEST_F(CliTest, UnderAMemoryLimitItAnswersOrSaysSo) {
                                            "\"$Q\" gera - " + Aspas(Arquivo("partes.txt", "123456;1;2010;1;1;1;1\n").string())}) {
             const Execucao execucao = Shell("ulimit -v " + std::to_string(limite) + "; " + comando);
             if (execucao.erros.find("error while loading shared libraries") != std::string::npos) continue;  // never started
+            ++julgadas;
             if (execucao.status == 2) {
                 EXPECT_EQ(execucao.erros, "quilmera-cli: memória insuficiente\n") << comando;
                 continue;
@@ -1086,6 +1088,7 @@ TEST_F(CliTest, UnderAMemoryLimitItAnswersOrSaysSo) {
             EXPECT_EQ(PrimeiraDiferenca(execucao.saida, esperado), "") << comando;
         }
     }
+    EXPECT_GT(julgadas, 12);
 }
 
 // Faults the system reports, made by a library preloaded into the real
@@ -1167,6 +1170,23 @@ TEST_F(FalhaTest, AFailedCloseOfStandardOutputIsAWriteError) {
                   std::string::npos)
             << execucao.erros;
     }
+}
+
+// Where no thread can be started, a file is read and written a block at a
+// time, with every answer the same as with the threads.
+TEST_F(FalhaTest, WithoutThreadsEveryAnswerIsTheSame) {
+    std::string linhas, texto, json;
+    for (int i = 1; i <= 100000; ++i) {
+        const bool valida = i % 3 != 0;
+        linhas += k30 + (valida ? " 41\n" : " 14\n");
+        texto += std::to_string(i) + "\t" + k30 + (valida ? " 41\tVálido.\n" : " 14\tNão identificado.\n");
+    }
+    const fs::path arquivo = Arquivo("muitas.txt", linhas);
+    ASSERT_GT(linhas.size(), 3u << 20);  // blocks read ahead and written beside the work, where threads can be had
+    const Execucao execucao = ComFalha("QUILMERA_FALHA_FIO=1", "\"$Q\" verifica " + Aspas(arquivo.string()));
+    EXPECT_EQ(execucao.status, 1) << execucao.erros;
+    EXPECT_EQ(PrimeiraDiferenca(execucao.saida, texto), "");
+    EXPECT_EQ(execucao.erros, "quilmera-cli: válidas: 66667, não identificadas: 33333, recusadas: 0, linhas vazias: 0\n");
 }
 
 // A standard output that does not wait (O_NONBLOCK) and is full: a write

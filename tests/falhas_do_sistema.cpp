@@ -7,10 +7,13 @@
 //                             short there: a disk that fails mid-file
 //   QUILMERA_FALHA_FECHO=1    closing standard output fails (EIO), as a file
 //                             system may report a failed write only then
+//   QUILMERA_FALHA_FIO=1      no thread can be started (EAGAIN), as under a
+//                             limit on memory or on processes
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -57,4 +60,11 @@ extern "C" int close(int descritor) {
         return -1;
     }
     return fechado;
+}
+
+extern "C" int pthread_create(pthread_t *fio, const pthread_attr_t *atributos, void *(*inicio)(void *), void *dado) {
+    static const auto original =
+        Original<int (*)(pthread_t *, const pthread_attr_t *, void *(*)(void *), void *)>("pthread_create");
+    static const bool falha = Numero("QUILMERA_FALHA_FIO") > 0;
+    return falha ? EAGAIN : original(fio, atributos, inicio, dado);
 }
