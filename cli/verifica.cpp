@@ -103,7 +103,7 @@ char *Copia(char *p, const TextoFixo<copia> &fixo) {
     return p + fixo.tamanho;
 }
 char *Copia(char *p, std::string_view texto) {
-    std::memcpy(p, texto.data(), texto.size());
+    if (!texto.empty()) std::memcpy(p, texto.data(), texto.size());  // an empty view may have no address
     return p + texto.size();
 }
 constexpr std::size_t kLinhaRapida = 64;
