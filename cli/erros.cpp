@@ -30,7 +30,7 @@ std::string TextoDoErro(int erro) {
     case EMFILE:
     case ENFILE: return "arquivos abertos demais";
     case EROFS: return "sistema de arquivos somente para leitura";
-    case EAGAIN: return "a leitura esperaria, e o descritor não espera";
+    case EAGAIN: return "a operação esperaria, e o descritor não espera";  // a read or a write
     case EINVAL: return "argumento inválido para o descritor";
 #ifdef ETXTBSY
     case ETXTBSY: return "arquivo ocupado";

@@ -15,7 +15,4 @@ std::string TextoDoErro(int erro);
 // "quilmera-cli: " and the message, on a line of standard error.
 void Erro(std::string_view mensagem);
 
-// How standard input is named in every message.
-inline constexpr std::string_view kEntradaPadrao = "(entrada padrão)";
-
 }  // namespace quilmera

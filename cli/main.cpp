@@ -3,14 +3,15 @@
 // many numbers at once, from files and pipes, through the same rules.
 #include "comandos.h"
 #include "erros.h"
-#include "fluxo.h"
+#include "saida.h"
 #include "partes.h"
 #include "sistema.h"
 #include "verificacao.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
 #include <cstdio>
-#include <cstring>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -62,8 +63,9 @@ std::string AjudaDeVerifica() {
            "          separados por brancos, '-' ou '/'. Lê os arquivos, ou a entrada padrão\n"
            "          quando não há nenhum ou com '-' (UTF-8 ou UTF-16 com marca; fins de\n"
            "          linha LF, CRLF ou CR). Escreve LINHA, NÚMERO e RESULTADO separados\n"
-           "          por tabulação (com --json, um objeto JSON por linha) e, na saída de\n"
-           "          erros, quantas foram válidas, não identificadas e recusadas.\n";
+           "          por tabulação (com --json, um objeto JSON por linha) e, sem --json,\n"
+           "          na saída de erros, quantas foram válidas, não identificadas e\n"
+           "          recusadas.\n";
 }
 
 std::string AjudaDeGera() {
@@ -214,5 +216,11 @@ int Executa(std::vector<std::string> argumentos) {
 
 int main(int argc, char *argv[]) {
     const ConsoleDoPrograma console;
-    return Executa(ArgumentosUtf8(argc, argv));
+    try {
+        return Executa(ArgumentosUtf8(argc, argv));
+    } catch (const std::bad_alloc &) {
+        // Under a limit on memory: said, with the status of any trouble.
+        Erro(TextoDoErro(ENOMEM));
+        return kErro;
+    }
 }

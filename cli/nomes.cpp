@@ -23,20 +23,12 @@ bool Especial(char c, bool primeiro) {
     }
 }
 
-// The code point of one well-formed character of two or more bytes.
-char32_t Ponto(std::string_view caractere) {
-    char32_t ponto = static_cast<unsigned char>(caractere[0]) & (0x7F >> caractere.size());
-    for (std::size_t i = 1; i < caractere.size(); ++i)
-        ponto = (ponto << 6) | (static_cast<unsigned char>(caractere[i]) & 0x3F);
-    return ponto;
-}
-
 // Whether the character at `inicio` is shown as an escape: a control
 // character, DEL, a stray byte or an invisible character.
 bool Escapado(std::string_view nome, std::size_t inicio, std::size_t tamanho) {
     const auto byte = static_cast<unsigned char>(nome[inicio]);
     if (tamanho == 1) return byte < 0x20 || byte >= 0x7F;
-    return Invisivel(Ponto(nome.substr(inicio, tamanho)));
+    return Invisivel(PontoDoCaractere(nome.substr(inicio, tamanho)));
 }
 
 // The bytes as they stand inside $'…'.
@@ -119,29 +111,10 @@ std::string Base64(std::string_view bytes) {
     return texto;
 }
 
-// The name as a JSON string, quotes included, a stray byte as U+FFFD.
-std::string StringJson(std::string_view texto) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string json = "\"";
-    for (std::size_t i = 0; i < texto.size();) {
-        const std::size_t tamanho = TamanhoDoCaractere(texto, i);
-        const auto byte = static_cast<unsigned char>(texto[i]);
-        if (tamanho == 1 && byte >= 0x80) json += "\xEF\xBF\xBD";
-        else if (byte == '"' || byte == '\\') (json += '\\') += static_cast<char>(byte);
-        else if (byte == '\t') json += "\\t";
-        else if (byte == '\n') json += "\\n";
-        else if (byte == '\r') json += "\\r";
-        else if (byte < 0x20) (json += "\\u00") += std::string{kHex[byte >> 4], kHex[byte & 15]};
-        else json.append(texto.substr(i, tamanho));
-        i += tamanho;
-    }
-    return json + "\"";
-}
-
 }  // namespace
 
 std::string NomeJson(std::string_view nome) {
-    std::string json = "\"arquivo\":" + StringJson(nome);
+    std::string json = "\"arquivo\":" + Json(nome);
     if (!Utf8Valido(nome)) json += ",\"arquivo_base64\":\"" + Base64(nome) + "\"";
     return json;
 }

@@ -121,6 +121,14 @@ bool LeituraEsperaria(int descritor) {
              prontos > 0);
 }
 
+bool LeriaASaida(int entrada, int saida) {
+    BY_HANDLE_FILE_INFORMATION a, b;
+    return GetFileType(Alca(saida)) == FILE_TYPE_DISK && GetFileInformationByHandle(Alca(entrada), &a) &&
+           GetFileInformationByHandle(Alca(saida), &b) && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow &&
+           _lseeki64(entrada, 0, SEEK_CUR) < (static_cast<__int64>(a.nFileSizeHigh) << 32 | a.nFileSizeLow);
+}
+
 void *ReservaAlinhada(std::size_t alinhamento, std::size_t tamanho) { return _aligned_malloc(tamanho, alinhamento); }
 
 void LiberaAlinhada(void *p) { _aligned_free(p); }
@@ -164,6 +172,12 @@ int FechaDescritor(int descritor) { return ::close(descritor); }
 bool ArquivoComum(int descritor) {
     struct stat estado;
     return ::fstat(descritor, &estado) == 0 && S_ISREG(estado.st_mode);
+}
+
+bool LeriaASaida(int entrada, int saida) {
+    struct stat a, b;
+    if (::fstat(entrada, &a) != 0 || ::fstat(saida, &b) != 0 || !S_ISREG(b.st_mode)) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && ::lseek(entrada, 0, SEEK_CUR) < a.st_size;
 }
 
 bool Terminal(int descritor) { return ::isatty(descritor) == 1; }

@@ -32,6 +32,11 @@ int FechaDescritor(int descritor);
 // A regular file on disk, whose reads never wait.
 bool ArquivoComum(int descritor);
 
+// Whether reading `entrada` would read back what is written to `saida`:
+// both the same regular file, with bytes left to read (cat's "input file is
+// output file").
+bool LeriaASaida(int entrada, int saida);
+
 // A terminal (a console on Windows), where each line is shown as it comes.
 bool Terminal(int descritor);
 

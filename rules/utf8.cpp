@@ -6,34 +6,6 @@
 
 namespace quilmera {
 
-std::size_t TamanhoDeCaractereNaoAscii(std::string_view texto, std::size_t inicio) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(texto[i]); };
-    const unsigned char primeiro = byte(inicio);
-    std::size_t tamanho = 1;
-    std::uint32_t menor = 0;  // smallest code point of that length: no overlong forms
-    if (primeiro >= 0xC2 && primeiro <= 0xDF) {
-        tamanho = 2;
-        menor = 0x80;
-    } else if (primeiro >= 0xE0 && primeiro <= 0xEF) {
-        tamanho = 3;
-        menor = 0x800;
-    } else if (primeiro >= 0xF0 && primeiro <= 0xF4) {
-        tamanho = 4;
-        menor = 0x10000;
-    } else {
-        return 1;
-    }
-    if (inicio + tamanho > texto.size()) return 1;
-    std::uint32_t ponto = primeiro & (0x7F >> tamanho);
-    for (std::size_t i = 1; i < tamanho; ++i) {
-        const unsigned char seguinte = byte(inicio + i);
-        if ((seguinte & 0xC0) != 0x80) return 1;
-        ponto = (ponto << 6) | (seguinte & 0x3F);
-    }
-    if (ponto < menor || ponto > 0x10FFFF || (ponto >= 0xD800 && ponto <= 0xDFFF)) return 1;
-    return tamanho;
-}
-
 void AcrescentaUtf8(std::string &texto, char32_t ponto) {
     if (ponto < 0x80) {
         texto += static_cast<char>(ponto);
@@ -58,6 +30,30 @@ std::string_view PrimeirosCaracteres(std::string_view texto, std::size_t n) {
     for (std::size_t contagem = 0; contagem < n && fim < texto.size(); ++contagem)
         fim += TamanhoDoCaractere(texto, fim);
     return texto.substr(0, fim);
+}
+
+std::string_view SemCaractereCortado(std::string_view texto) {
+    for (std::size_t atras = 1; atras <= 3 && atras <= texto.size(); ++atras) {
+        const auto byte = static_cast<unsigned char>(texto[texto.size() - atras]);
+        if ((byte & 0xC0) == 0x80) continue;
+        const std::size_t anunciados = byte >= 0xC2 && byte <= 0xDF ? 2 : byte >= 0xE0 && byte <= 0xEF ? 3
+                                       : byte >= 0xF0 && byte <= 0xF4 ? 4 : 1;
+        return anunciados > atras ? texto.substr(0, texto.size() - atras) : texto;
+    }
+    return texto;
+}
+
+std::string_view EscapadoJson(std::string_view texto, std::string &guarda) {
+    if (InicioSemEscapeJson(texto) == texto.size()) return texto;
+    guarda.clear();
+    EscapaJson(texto, [&guarda](std::string_view pedaco) { guarda += pedaco; });
+    return guarda;
+}
+
+std::string Json(std::string_view texto) {
+    std::string json = "\"";
+    EscapaJson(texto, [&json](std::string_view pedaco) { json += pedaco; });
+    return json + "\"";
 }
 
 bool Utf8Valido(std::string_view texto) {
@@ -92,22 +88,41 @@ constexpr bool EmOrdem() {
 }
 static_assert(EmOrdem(), "the ranges stand in order and apart");
 
-// The code point of one well-formed character.
-char32_t PontoDe(std::string_view caractere) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(caractere[i]); };
-    if (caractere.size() == 1) return byte(0);
-    char32_t ponto = byte(0) & (0x7F >> caractere.size());
-    for (std::size_t i = 1; i < caractere.size(); ++i) ponto = (ponto << 6) | (byte(i) & 0x3F);
-    return ponto;
-}
-
 void AcrescentaCodigo(std::string &texto, char32_t ponto) {
-    constexpr char kHexa[] = "0123456789ABCDEF";
     texto += "<U+";
     int digitos = 4;
     while (digitos < 6 && (ponto >> (4 * digitos)) != 0) ++digitos;
-    for (int i = digitos - 1; i >= 0; --i) texto += kHexa[(ponto >> (4 * i)) & 0xF];
+    for (int i = digitos - 1; i >= 0; --i) texto += kHexadecimal[(ponto >> (4 * i)) & 0xF];
     texto += '>';
+}
+
+// How many of the text's first bytes Legivel leaves as they are, found
+// quickly for the common ones (printable ASCII, accented letters), eight
+// bytes at a time where it can: long lines of them are common.
+std::size_t InicioVisivel(std::string_view texto) {
+    const auto *bytes = reinterpret_cast<const unsigned char *>(texto.data());
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        if (i + 8 <= texto.size() && (oito::NaoImprimiveis(oito::Le(texto.data() + i)) == 0 ||
+                                      QuatroDeDoisBytes(texto.data() + i, 0xC3, 0xCC))) {
+            i += 8;
+            continue;
+        }
+        const unsigned char byte = bytes[i];
+        if (byte >= 0x20 && byte < 0x7F) {
+            ++i;
+            continue;
+        }
+        // Letters with accents, Greek, Cyrillic (U+00C0 to U+033F), and the
+        // Latin-1 signs but the soft hyphen: two bytes that draw themselves.
+        if (i + 1 < texto.size() && (bytes[i + 1] & 0xC0) == 0x80 &&
+            ((byte >= 0xC3 && byte <= 0xCC) || (byte == 0xC2 && bytes[i + 1] >= 0xA1 && bytes[i + 1] != 0xAD))) {
+            i += 2;
+            continue;
+        }
+        break;
+    }
+    return i;
 }
 
 }  // namespace
@@ -125,8 +140,15 @@ bool Invisivel(char32_t ponto) {
 
 std::string Legivel(std::string_view texto) {
     std::string legivel;
-    legivel.reserve(texto.size());
-    for (std::size_t i = 0; i < texto.size();) {
+    const std::string_view visto = Legivel(texto, legivel);
+    return visto.data() == legivel.data() ? legivel : std::string(visto);
+}
+
+std::string_view Legivel(std::string_view texto, std::string &legivel) {
+    const std::size_t visivel = InicioVisivel(texto);
+    if (visivel == texto.size()) return texto;
+    legivel.assign(texto.substr(0, visivel));
+    for (std::size_t i = visivel; i < texto.size();) {
         const std::size_t tamanho = TamanhoDoCaractere(texto, i);
         const auto byte = static_cast<unsigned char>(texto[i]);
         const std::string_view caractere = texto.substr(i, tamanho);
@@ -137,7 +159,7 @@ std::string Legivel(std::string_view texto) {
             legivel += static_cast<char>(byte);
         } else if (tamanho == 1) {
             AcrescentaUtf8(legivel, 0xFFFD);
-        } else if (const char32_t ponto = PontoDe(caractere); Invisivel(ponto)) {
+        } else if (const char32_t ponto = PontoDoCaractere(caractere); Invisivel(ponto)) {
             AcrescentaCodigo(legivel, ponto);
         } else {
             legivel.append(caractere);

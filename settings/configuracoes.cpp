@@ -7,7 +7,6 @@
 #include <array>
 #include <fstream>
 #include <iterator>
-#include <utility>
 
 namespace quilmera {
 
@@ -95,22 +94,16 @@ private:
     // Queues the UTF-8 bytes of the next character, last byte first; a
     // surrogate without its other half reads as U+FFFD.
     void DecodificaUtf16() {
-        const int unidade = proxima_ >= 0 ? std::exchange(proxima_, -1) : Unidade();
-        if (unidade < 0) return;
-        char32_t ponto = static_cast<char32_t>(unidade);
-        if (unidade >= 0xDC00 && unidade <= 0xDFFF) {
-            ponto = 0xFFFD;
-        } else if (unidade >= 0xD800 && unidade <= 0xDBFF) {
-            const int baixa = Unidade();
-            if (baixa >= 0xDC00 && baixa <= 0xDFFF) {
-                ponto = 0x10000 + ((static_cast<char32_t>(unidade) - 0xD800) << 10) + (static_cast<char32_t>(baixa) - 0xDC00);
-            } else {
-                ponto = 0xFFFD;
-                proxima_ = baixa;
-            }
-        }
         std::string utf8;
-        AcrescentaUtf8(utf8, ponto);
+        const auto poe = [&utf8](char32_t ponto) { AcrescentaUtf8(utf8, ponto); };
+        while (utf8.empty()) {
+            const int unidade = Unidade();
+            if (unidade < 0) {
+                decodificador_.Fim(poe);
+                break;
+            }
+            decodificador_.Unidade(static_cast<char16_t>(unidade), poe);
+        }
         pendentes_.assign(utf8.rbegin(), utf8.rend());
     }
 
@@ -118,7 +111,7 @@ private:
     std::size_t restante_;
     Utf16 utf16_ = Utf16::nao;
     std::string pendentes_;  // bytes to hand on before reading more, last one first
-    int proxima_ = -1;       // a code unit read ahead that did not complete a surrogate pair
+    DecodificadorUtf16 decodificador_;
 };
 
 // One line without its end (LF, CRLF, or a CR alone as old editors wrote),

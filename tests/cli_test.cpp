@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // quilmera-cli through the real executable: a fixture runs it with the
 // arguments and standard input given and reads what it wrote and its status.
+#include "ajudante.h"
 #include "desenho.h"
-#include "fluxo.h"
+#include "numero_de_linha.h"
 #include "verificacao.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <random>
 #include <sstream>
 #include <string>
@@ -216,7 +219,17 @@ struct CasoLinha {
     std::string linha;
     std::string numero;     // as the output shows it
     std::string resultado;  // the window's answer
+    std::string json = {};  // the number as a JSON string shows it, when not as the text does
+    bool soAPrimeira = false;  // what only the input's first line can hold (a byte-order mark)
 };
+
+// The JSON name of the window's answer.
+std::string Tipo(const std::string &resultado) {
+    if (resultado == "Válido.") return "valido";
+    if (resultado == "Não identificado.") return "nao_identificado";
+    if (resultado == "Preencha a matrícula corretamente") return "curto";
+    return "falha";
+}
 
 void PrintTo(const CasoLinha &caso, std::ostream *os) { *os << caso.nome; }
 
@@ -227,6 +240,31 @@ TEST_P(VerificaLinhaTest, AnswersAsTheWindowDoes) {
     const Execucao execucao = Executa({"verifica"}, caso.linha + "\n");
     EXPECT_EQ(execucao.saida, "1\t" + caso.numero + "\t" + caso.resultado + "\n");
     EXPECT_EQ(execucao.status, caso.resultado == "Válido." ? 0 : 1);
+    const std::string json = "{\"linha\":1,\"numero\":\"" + (caso.json.empty() ? caso.numero : caso.json) +
+                             "\",\"resultado\":\"" + Tipo(caso.resultado) + "\",\"texto\":\"" + caso.resultado + "\"}\n";
+    EXPECT_EQ(Executa({"verifica", "--json"}, caso.linha + "\n").saida, json);
+}
+
+// The same line among the commonest ones (30 digits, a blank, two digits),
+// which are answered in bulk straight from the input block and by the fast
+// paths: the same answer, as text and as JSON, for it and for them.
+TEST_P(VerificaLinhaTest, AnswersTheSameAmongCommonLines) {
+    const CasoLinha &caso = GetParam();
+    if (caso.soAPrimeira) GTEST_SKIP() << "only the input's first line holds it";
+    const std::string comum = k30 + " 41";
+    std::string entrada, texto, json;
+    for (int i = 1; i <= 7; ++i) {
+        const bool esta = i == 4;
+        const std::string numero = std::to_string(i);
+        entrada += (esta ? caso.linha : comum) + "\n";
+        texto += numero + "\t" + (esta ? caso.numero + "\t" + caso.resultado : comum + "\tVálido.") + "\n";
+        json += "{\"linha\":" + numero + ",\"numero\":\"" +
+                (esta ? (caso.json.empty() ? caso.numero : caso.json) : comum) + "\",\"resultado\":\"" +
+                (esta ? Tipo(caso.resultado) : "valido") + "\",\"texto\":\"" + (esta ? caso.resultado : "Válido.") +
+                "\"}\n";
+    }
+    EXPECT_EQ(Executa({"verifica"}, entrada).saida, texto);
+    EXPECT_EQ(Executa({"verifica", "--json"}, entrada).saida, json);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,17 +272,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoLinha{"thirty_two_together", kValida, kValida, "Válido."},
         CasoLinha{"blank_between", k30 + " 41", k30 + " 41", "Válido."},
-        CasoLinha{"blanks_and_tab_between", k30 + " \t 41", k30 + " ␉ 41", "Válido."},
+        CasoLinha{"blanks_and_tab_between", k30 + " \t 41", k30 + " ␉ 41", "Válido.", k30 + " \\t 41"},
         CasoLinha{"dash_between", k30 + "-41", k30 + "-41", "Válido."},
         CasoLinha{"slash_with_blanks", k30 + " / 41", k30 + " / 41", "Válido."},
         CasoLinha{"blanks_at_the_ends", "  " + k30 + " 41\t", k30 + " 41", "Válido."},
         CasoLinha{"crlf", k30 + " 41\r", k30 + " 41", "Válido."},
-        CasoLinha{"byte_order_mark", "\xEF\xBB\xBF" + k30 + " 41", k30 + " 41", "Válido."},
+        CasoLinha{"byte_order_mark", "\xEF\xBB\xBF" + k30 + " 41", k30 + " 41", "Válido.", "", true},
         CasoLinha{"swapped_digits", k30 + " 14", k30 + " 14", "Não identificado."},
         CasoLinha{"one_check_digit", k30 + " 4", k30 + " 4", "Não identificado."},
         CasoLinha{"no_check_digits", k30, k30, "Não identificado."},
         CasoLinha{"three_check_digits", k30 + " 411", k30 + " 411", "Não identificado."},
         CasoLinha{"two_separators", k30 + "--41", k30 + "--41", "Não identificado."},
+        // Where two digits stand in the commonest line, and just after it: escaped in JSON.
+        CasoLinha{"quote_as_a_check_digit", k30 + " \"1", k30 + " \"1", "Não identificado.", k30 + " \\\"1"},
+        CasoLinha{"backslash_as_a_check_digit", k30 + " 4\\", k30 + " 4\\", "Não identificado.", k30 + " 4\\\\"},
+        CasoLinha{"quotes_after_the_check_digits", k30 + " 41 \"x\"", k30 + " 41 \"x\"", "Não identificado.",
+                  k30 + " 41 \\\"x\\\""},
+        CasoLinha{"backslash_after_the_check_digits", k30 + " 41\\", k30 + " 41\\", "Não identificado.",
+                  k30 + " 41\\\\"},
         CasoLinha{"zeros", std::string(30, '0') + "00", std::string(30, '0') + "00", "Válido."},
         // A composed number has 29 digits: the blank after them is the 30th character.
         CasoLinha{"twenty_nine_digits", k30.substr(0, 29) + " 41", k30.substr(0, 29) + " 41",
@@ -255,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLinha{"rightmost_named", "12a45678901 " + k30.substr(12) + " 41", "12a45678901 " + k30.substr(12) + " 41",
                   "' ' is not a valid integer value."},
         CasoLinha{"nul_byte", k30.substr(0, 29) + std::string(1, '\0') + " 41", k30.substr(0, 29) + "␀ 41",
-                  "'␀' is not a valid integer value."},
+                  "'␀' is not a valid integer value.", k30.substr(0, 29) + "\\u0000 41"},
         CasoLinha{"stray_byte", k30.substr(0, 29) + "\xFF 41", k30.substr(0, 29) + "\xEF\xBF\xBD 41",
                   "'\xEF\xBF\xBD' is not a valid integer value."},
         CasoLinha{"accented_character_whole", k30.substr(0, 29) + "é41", k30.substr(0, 29) + "é41",
@@ -422,6 +467,20 @@ TEST_P(LinhaLongaTest, IsJudgedWholeAndShownCut) {
     const std::string primeira = json.saida.substr(0, json.saida.find('\n'));
     EXPECT_EQ(primeira.find(",\"cortado\":true,") != std::string::npos, cortada) << primeira.substr(0, 100);
     EXPECT_NE(primeira.find("\"texto\":\"" + caso.resultado + "\"}"), std::string::npos);
+
+    // The same line after common ones, which the bulk path answers.
+    const std::string comum = k30 + " 41";
+    const fs::path depois = Arquivo("depois.txt", comum + "\n" + comum + "\n" + caso.linha + "\n" + comum + "\n");
+    const std::string comuns = "1\t" + comum + "\tVálido.\n2\t" + comum + "\tVálido.\n";
+    EXPECT_EQ(Executa({"verifica", depois}).saida,
+              comuns + "3\t" + mostrada + "\t" + caso.resultado + "\n4\t" + comum + "\tVálido.\n");
+    const Execucao jsonDepois = Executa({"verifica", "--json", depois});
+    std::istringstream linhas(jsonDepois.saida);
+    std::string linha;
+    for (int i = 0; i < 3; ++i) std::getline(linhas, linha);
+    EXPECT_EQ(linha.rfind("{\"linha\":3,", 0), 0u) << linha.substr(0, 100);
+    EXPECT_EQ(linha.find(",\"cortado\":true,") != std::string::npos, cortada);
+    EXPECT_NE(linha.find("\"texto\":\"" + caso.resultado + "\"}"), std::string::npos);
 }
 
 const std::string kMega(1 << 20, ' ');
@@ -508,6 +567,7 @@ TEST_F(CliTest, FileNamesAreQuotedAndEscaped) {
         {"esc\x1b[31m.txt", "'" + pasta + "esc'$'\\033''[31m.txt'", true},
         {"lat\xe9.txt", "'" + pasta + "lat'$'\\351''.txt'", true},
         {"it's.txt", "\"" + pasta + "it's.txt\"", false},
+        {"it's $5.txt", "'" + pasta + "it'\\''s $5.txt'", false},
         {"plain-é.txt", pasta + "plain-é.txt", false},
         {"Cartório Ω.txt", "'" + pasta + "Cartório Ω.txt'", false},
     };
@@ -610,6 +670,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "quilmera-cli: comando desconhecido 'confere'\nExperimente 'quilmera-cli --help'.\n"},
         CasoOpcoes{"missing_value", {"gera", "--cns"}, 2, "",
                    "quilmera-cli: gera: falta o valor de --cns\nExperimente 'quilmera-cli gera --help'.\n"},
+        CasoOpcoes{"an_option_twice",
+                   {"gera", "--cns", "123456", "--acervo=1", "--ano", "2010", "--tipo=1", "--livro=1", "--folha", "1",
+                    "--termo=1", "--cns=654321"},
+                   2, "", "quilmera-cli: gera: --cns dada duas vezes\nExperimente 'quilmera-cli gera --help'.\n"},
         CasoOpcoes{"parts_and_dash", {"gera", "--cns=1", "-"}, 2, "",
                    "quilmera-cli: gera: com '-', as partes vêm das linhas, não de opções\n"
                    "Experimente 'quilmera-cli gera --help'.\n"}),
@@ -756,6 +820,35 @@ TEST(NumeroDeLinhaTest, ReadsAsTheCountAcrossEveryCarry) {
     }
 }
 
+// The thread that reads ahead and the one that writes hand each block over
+// through Ajudante: every job asked for is done once and waited for, and
+// one dropped just after it was asked for is still done. A lost wake-up
+// hangs; it fails here in seconds, not at the test's time limit.
+TEST(AjudanteTest, HandsOverEveryJobWithoutALostWakeUp) {
+    auto rodadas = std::async(std::launch::async, [] {
+        std::string erro;
+        for (int vez = 0; vez < 20 && erro.empty(); ++vez) {
+            long feitos = 0;
+            {
+                quilmera::Ajudante ajudante([&feitos] { ++feitos; });
+                for (long i = 1; i <= 1000; ++i) {
+                    ajudante.Pede();
+                    ajudante.Espera();
+                    if (feitos != i) erro = "job " + std::to_string(i) + " seen done " + std::to_string(feitos) + " times";
+                }
+                ajudante.Pede();  // left to the destructor
+            }
+            if (erro.empty() && feitos != 1001) erro = "the job asked for last was not done";
+        }
+        return erro;
+    });
+    if (rodadas.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        std::fprintf(stderr, "AjudanteTest: a hand-over waited 10 s: a lost wake-up\n");
+        std::_Exit(1);  // the stuck thread cannot be joined
+    }
+    EXPECT_EQ(rodadas.get(), "");
+}
+
 // Where two long outputs part: the first line that differs, both ways, or
 // nothing when they are the same (a diff of megabytes would take too long).
 std::string PrimeiraDiferenca(const std::string &obtida, const std::string &esperada) {
@@ -899,6 +992,316 @@ TEST_F(CliTest, AgreesWithTheRulesOnRandomInput) {
         for (const char c : gerada.saida.substr(0, 34)) if (c != ' ') composicao += c;
         ASSERT_EQ(composicao.size(), 29u) << gerada.saida;
         EXPECT_EQ(Executa({"digitos", composicao}).saida, gerada.saida.substr(35, 2) + "\n") << gerada.saida;
+    }
+}
+
+// gera -'s cells: a tab or ";" first is a separator before an empty first
+// cell, never a blank to skip; a line of any length is judged whole, as the
+// window would judge its parts, the message naming the whole text.
+TEST_F(CliTest, GeraJudgesEveryCellOfALineOfAnyLength) {
+    const std::string numero = desenho::kNumeroDoExemplo;
+    const std::string longa(5000, 'x');
+    const Execucao execucao = Executa(
+        {"gera", "-"}, "\t123456\t01\t2010\t1\t1\t1\t1\n\t01\t2010\t1\t1\t1\t1\n;01;2010;1;1;1;1\n"
+                       "123456;01;2010;1;1;1;" + std::string(5000, ' ') + "1\n" +
+                       "123456;01;2010;1;1;1;" + longa + "\n" + std::string(5000, ' ') + "123456;01;2010;1;1;1;1\n");
+    EXPECT_EQ(execucao.saida, "\n\n\n" + numero + "\n\n" + numero + "\n");
+    EXPECT_EQ(execucao.erros,
+              "quilmera-cli: (entrada padrão):1: a linha deve ter 7 partes separadas por ';' ou tabulação, na ordem "
+              "da página, e tem 8\n"
+              "quilmera-cli: (entrada padrão):2: Preencha o campo Identificação da serventia corretamente.\n"
+              "quilmera-cli: (entrada padrão):3: Preencha o campo Identificação da serventia corretamente.\n"
+              "quilmera-cli: (entrada padrão):5: '" + longa + "' is not a valid integer value.\n");
+    EXPECT_EQ(execucao.status, 1);
+}
+
+// As cat refuses it: an input file that is the output file would have its
+// answers read back and answered until the disk is full. Named, nothing of
+// it read, status 2; the other files are still read.
+TEST_F(CliTest, TheOutputFileIsNoInput) {
+    // Wine gives a Windows program no identity of a file the Linux shell
+    // opened for it (its handle answers no query), so there is nothing to
+    // compare: under cmd's own redirection the same build refuses it.
+    if (kWindows) GTEST_SKIP() << "wine's handle of a redirection made by the Linux shell tells no file";
+    const fs::path outra = Arquivo("outra.txt", kValida + "\n");
+    const std::string conteudo = kValida + "\n" + k30 + " 14\n";
+    struct Caso {
+        const char *nome;
+        std::string comando;  // $F is the file both read and written
+        std::string mostrado;
+        std::string saida;  // what the file holds after
+    };
+    const Caso casos[] = {
+        {"named_and_appended", "\"$Q\" verifica \"$F\" >> \"$F\"", "$F", conteudo},
+        {"standard_input_appended", "\"$Q\" verifica < \"$F\" >> \"$F\"", "(entrada padrão)", conteudo},
+        {"read_and_written", "\"$Q\" verifica \"$F\" 1<> \"$F\"", "$F", conteudo},
+        {"gera_appended", "\"$Q\" gera - \"$F\" >> \"$F\"", "$F", conteudo},
+        {"json_after_another_file", "\"$Q\" verifica --json " + Aspas(outra.string()) + " \"$F\" >> \"$F\"", "$F",
+         conteudo + "{\"linha\":1,\"arquivo\":\"" + outra.string() +
+             "\",\"numero\":\"" + kValida + "\",\"resultado\":\"valido\",\"texto\":\"Válido.\"}\n"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const fs::path arquivo = Arquivo("proprio.txt", conteudo);
+        const Execucao execucao = Shell("F=" + Aspas(arquivo.string()) + "; " + caso.comando);
+        EXPECT_EQ(execucao.status, 2);
+        const std::string mostrado = caso.mostrado == "$F" ? arquivo.string() : caso.mostrado;
+        EXPECT_NE(execucao.erros.find("quilmera-cli: não foi possível ler " + mostrado +
+                                      ": o arquivo de entrada é o arquivo de saída\n"),
+                  std::string::npos)
+            << execucao.erros;
+        EXPECT_EQ(Le(arquivo), caso.saida);
+    }
+    // Written anew (emptied first), it has nothing left to read: as cat, no refusal.
+    const fs::path arquivo = Arquivo("proprio.txt", conteudo);
+    const Execucao novo = Shell("F=" + Aspas(arquivo.string()) + "; \"$Q\" verifica \"$F\" > \"$F\"");
+    EXPECT_EQ(novo.status, 0) << novo.erros;
+    EXPECT_EQ(Le(arquivo), "");
+}
+
+// Under a limit on memory the answers are all there, the threads that read
+// and write done without where none can start, or it says so, with status
+// 2: never an abort.
+TEST_F(CliTest, UnderAMemoryLimitItAnswersOrSaysSo) {
+    if (kComSanitizador || kEmulada) GTEST_SKIP() << "a limit on the address space says nothing here";
+    std::string linhas, esperado;
+    for (int i = 1; i <= 100000; ++i) {
+        linhas += kValida + "\n";
+        esperado += std::to_string(i) + "\t" + kValida + "\tVálido.\n";
+    }
+    const fs::path arquivo = Arquivo("muitas.txt", linhas);
+    int julgadas = 0;  // runs that started at all
+    for (const int limite : {30000, 16000, 12000, 10000, 9000, 8000, 7000, 6000}) {
+        SCOPED_TRACE(limite);
+        for (const std::string &comando : {"\"$Q\" verifica " + Aspas(arquivo.string()),
+                                           "\"$Q\" verifica < " + Aspas(arquivo.string()),
+                                           "\"$Q\" gera - " + Aspas(Arquivo("partes.txt", "123456;1;2010;1;1;1;1\n").string())}) {
+            const Execucao execucao = Shell("ulimit -v " + std::to_string(limite) + "; " + comando);
+            if (execucao.erros.find("error while loading shared libraries") != std::string::npos) continue;  // never started
+            ++julgadas;
+            if (execucao.status == 2) {
+                EXPECT_EQ(execucao.erros, "quilmera-cli: memória insuficiente\n") << comando;
+                continue;
+            }
+            if (comando.find("gera") != std::string::npos) {
+                EXPECT_EQ(execucao.saida, std::string(desenho::kNumeroDoExemplo) + "\n");
+                EXPECT_EQ(execucao.status, 0) << execucao.erros;
+                continue;
+            }
+            EXPECT_EQ(execucao.status, 0) << execucao.erros.substr(0, 300);
+            EXPECT_EQ(PrimeiraDiferenca(execucao.saida, esperado), "") << comando;
+        }
+    }
+    EXPECT_GT(julgadas, 12);
+}
+
+// Faults the system reports, made by a library preloaded into the real
+// executable (a read that fails in the middle of a regular file, a close
+// of standard output that fails).
+class FalhaTest : public CliTest {
+protected:
+    void SetUp() override {
+        if (kEmulada) GTEST_SKIP() << "the preloaded library is this machine's";
+        CliTest::SetUp();
+    }
+    // The command with the fault asked for, $Q standing for the executable.
+    Execucao ComFalha(const std::string &falha, const std::string &comando) const {
+        // AddressSanitizer wants its own library first, which a preloaded one is not.
+        return Shell("export " + falha + " LD_PRELOAD=" + Aspas(QUILMERA_FALHAS) +
+                     " ASAN_OPTIONS=verify_asan_link_order=0; " + comando);
+    }
+};
+
+// After a read that fails in the middle of a file the lines read whole are
+// answered, the line the failure cut is not (neither answered nor
+// counted), the file is named with the reason, and the status is 2: in a
+// file read in one block and in one read ahead block by block, as text, as
+// JSON, and by gera.
+TEST_F(FalhaTest, AReadErrorMidFileLeavesTheCutLineUnanswered) {
+    struct Caso {
+        const char *nome;
+        int linhas;  // of the file, each of kLinha bytes
+        int inteiras;  // read before the failure
+        std::vector<std::string> argumentos;
+    };
+    const std::string linha = k30 + " 41\n";
+    const Caso casos[] = {
+        {"one_block", 20, 7, {"verifica"}},
+        {"blocks_read_ahead", 200000, 150000, {"verifica"}},
+        {"json_read_ahead", 200000, 150000, {"verifica", "--json"}},
+        {"gera", 20, 7, {"gera", "-"}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const bool gera = caso.argumentos[0] == "gera";
+        const std::string cada = gera ? std::string("123456;01;2010;1;0001;001;0000001\n") : linha;
+        std::string conteudo;
+        for (int i = 0; i < caso.linhas; ++i) conteudo += cada;
+        const fs::path arquivo = Arquivo("lido.txt", conteudo);
+        std::string comando = "\"$Q\"";
+        for (const std::string &argumento : caso.argumentos) comando += " " + argumento;
+        const std::size_t ate = cada.size() * static_cast<std::size_t>(caso.inteiras) + 5;  // into the next line
+        const Execucao execucao =
+            ComFalha("QUILMERA_FALHA_LEITURA=" + std::to_string(ate), comando + " " + Aspas(arquivo.string()));
+        EXPECT_EQ(execucao.status, 2);
+        EXPECT_NE(execucao.erros.find("quilmera-cli: não foi possível ler " + arquivo.string() +
+                                      ": erro de entrada e saída do dispositivo\n"),
+                  std::string::npos)
+            << execucao.erros;
+        const auto respostas = std::count(execucao.saida.begin(), execucao.saida.end(), '\n');
+        EXPECT_EQ(respostas, caso.inteiras);
+        if (!gera && caso.argumentos.size() == 1) {
+            EXPECT_NE(execucao.erros.find("válidas: " + std::to_string(caso.inteiras) +
+                                          ", não identificadas: 0, recusadas: 0"),
+                      std::string::npos)
+                << execucao.erros;
+        }
+    }
+}
+
+// A file system may report a failed write only when the file is closed:
+// said, status 2, for each command.
+TEST_F(FalhaTest, AFailedCloseOfStandardOutputIsAWriteError) {
+    for (const std::string &comando :
+         {std::string("\"$Q\" verifica"), std::string("\"$Q\" verifica --json"), std::string("\"$Q\" gera -"),
+          std::string("\"$Q\" gera --cns 123456 --acervo 1 --ano 2010 --tipo 1 --livro 1 --folha 1 --termo 1"),
+          std::string("\"$Q\" digitos ") + desenho::kComposicaoDoExemplo, std::string("\"$Q\" --version")}) {
+        SCOPED_TRACE(comando);
+        const Execucao execucao = ComFalha("QUILMERA_FALHA_FECHO=1", comando);
+        EXPECT_EQ(execucao.status, 2);
+        EXPECT_NE(execucao.erros.find("quilmera-cli: não foi possível escrever a saída: erro de entrada e saída do "
+                                      "dispositivo\n"),
+                  std::string::npos)
+            << execucao.erros;
+    }
+}
+
+// Where no thread can be started, a file is read and written a block at a
+// time, with every answer the same as with the threads.
+TEST_F(FalhaTest, WithoutThreadsEveryAnswerIsTheSame) {
+    std::string linhas, texto, json;
+    for (int i = 1; i <= 100000; ++i) {
+        const bool valida = i % 3 != 0;
+        linhas += k30 + (valida ? " 41\n" : " 14\n");
+        texto += std::to_string(i) + "\t" + k30 + (valida ? " 41\tVálido.\n" : " 14\tNão identificado.\n");
+    }
+    const fs::path arquivo = Arquivo("muitas.txt", linhas);
+    ASSERT_GT(linhas.size(), 3u << 20);  // blocks read ahead and written beside the work, where threads can be had
+    const Execucao execucao = ComFalha("QUILMERA_FALHA_FIO=1", "\"$Q\" verifica " + Aspas(arquivo.string()));
+    EXPECT_EQ(execucao.status, 1) << execucao.erros;
+    EXPECT_EQ(PrimeiraDiferenca(execucao.saida, texto), "");
+    EXPECT_EQ(execucao.erros, "quilmera-cli: válidas: 66667, não identificadas: 33333, recusadas: 0, linhas vazias: 0\n");
+}
+
+// A standard output that does not wait (O_NONBLOCK) and is full: a write
+// that would wait, said as a write.
+TEST_F(CliTest, AFullOutputThatDoesNotWaitIsAWriteError) {
+    if (kWindows) GTEST_SKIP() << "no descriptor there is set not to wait";
+    std::string linhas;
+    for (int i = 0; i < 20000; ++i) linhas += kValida + "\n";
+    const fs::path arquivo = Arquivo("muitas.txt", linhas), erros = pasta_ / "erros-nb";
+    int cano[2];
+    ASSERT_EQ(::pipe(cano), 0);
+    ASSERT_EQ(::fcntl(cano[1], F_SETFL, O_NONBLOCK), 0);
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        ::dup2(cano[1], 1);
+        const int e = ::open(erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(e, 2);
+        ::closefrom(3);
+        ::execl(QUILMERA_CLI, QUILMERA_CLI, "verifica", arquivo.c_str(), static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    ::close(cano[1]);
+    int bruto = 0;
+    ::waitpid(filho, &bruto, 0);  // nobody reads: the pipe fills
+    ::close(cano[0]);
+    EXPECT_EQ(WIFEXITED(bruto) ? WEXITSTATUS(bruto) : -1, 2);
+    EXPECT_EQ(Le(erros), "quilmera-cli: não foi possível escrever a saída: a operação esperaria, e o descritor não "
+                         "espera\n");
+}
+
+// Of a line cut for showing, the start of a character the cut splits is
+// dropped; a stray byte just before the cut is no such start, and is shown.
+TEST_F(CliTest, TheCutKeepsAStrayByteAndDropsASplitCharacter) {
+    struct Caso {
+        const char *nome;
+        std::string antes;    // the bytes up to the cut, 4096 in all with the number
+        std::string mostrado;  // how they end the shown text
+    };
+    const std::string numero = k30 + " 41 ";
+    const Caso casos[] = {
+        {"stray_byte_last", std::string(4096 - numero.size() - 1, 'x') + "\xFF", "x\xEF\xBF\xBD"},
+        {"stray_continuation_last", std::string(4096 - numero.size() - 1, 'x') + "\x80", "x\xEF\xBF\xBD"},
+        {"accent_split", std::string(4096 - numero.size() - 1, 'x') + "\xC3", "x"},
+        {"accent_whole", std::string(4096 - numero.size() - 2, 'x') + "é", "xé"},
+        {"euro_split", std::string(4096 - numero.size() - 2, 'x') + "\xE2\x82", "x"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ASSERT_EQ(numero.size() + caso.antes.size(), 4096u);
+        const std::string linha = numero + caso.antes + "\xA9" + "yyyy";
+        const Execucao execucao = Executa({"verifica"}, linha + "\n");
+        const std::string fim = caso.mostrado + "…\tNão identificado.\n";
+        ASSERT_GT(execucao.saida.size(), fim.size());
+        EXPECT_EQ(execucao.saida.substr(execucao.saida.size() - fim.size()), fim);
+    }
+}
+
+// gera --json names the line before the file, as verifica --json does.
+TEST_F(CliTest, JsonNamesTheLineThenTheFile) {
+    const fs::path a = Arquivo("a.txt", "123456;1;2010;1;1;1;1\n"), b = Arquivo("b.txt", kValida + "\n");
+    const Execucao gera = Executa({"gera", "--json", "-", a.string(), a.string()});
+    EXPECT_EQ(gera.saida.substr(0, gera.saida.find(",\"resultado\"")),
+              "{\"linha\":1,\"arquivo\":\"" + a.string() + "\"");
+    const Execucao verifica = Executa({"verifica", "--json", b.string(), b.string()});
+    EXPECT_EQ(verifica.saida.substr(0, verifica.saida.find(",\"numero\"")),
+              "{\"linha\":1,\"arquivo\":\"" + b.string() + "\"");
+    // Standard error has only trouble: the objects tell the counts.
+    EXPECT_EQ(verifica.erros, "");
+    EXPECT_EQ(verifica.status, 0);
+}
+
+// A line end read in two parts from a pipe (the CR at the end of one read,
+// the LF at the start of the next) is one line end; UTF-16 that ends or
+// breaks in a lone surrogate or an odd byte reads it as U+FFFD.
+TEST_F(CliTest, LineEndsAndCharactersSplitAcrossReads) {
+    if (kWindows) GTEST_SKIP() << "the pipe is wine's";
+    Vivo cli({"verifica"}, false);
+    cli.Escreve(k30 + " 41\r");
+    EXPECT_NE(cli.LeAte("Válido.", std::chrono::seconds(10)).find("1\t" + k30 + " 41\tVálido."), std::string::npos);
+    cli.Escreve("\n" + k30 + " 14\n");
+    const std::string segunda = cli.LeAte("Não identificado.", std::chrono::seconds(10));
+    EXPECT_NE(segunda.find("\n2\t" + k30 + " 14\tNão identificado.\n"), std::string::npos) << segunda;
+    cli.FechaEntrada();
+    EXPECT_EQ(cli.Espera(), 1);
+}
+
+TEST_F(CliTest, Utf16ThatEndsOrBreaksMidCharacterReadsAsReplacement) {
+    const auto utf16le = [](const std::u16string &texto) {
+        std::string bytes = "\xFF\xFE";
+        for (const char16_t unidade : texto) bytes += {static_cast<char>(unidade & 0xFF), static_cast<char>(unidade >> 8)};
+        return bytes;
+    };
+    const std::u16string valida(kValida.begin(), kValida.end());
+    struct Caso {
+        const char *nome;
+        std::string bytes;
+        std::string segunda;  // the second line as shown
+    };
+    const Caso casos[] = {
+        {"lone_high_surrogate_at_the_end", utf16le(valida + u"\n" + u"\xD800"), "\xEF\xBF\xBD"},
+        {"lone_low_surrogate", utf16le(valida + u"\n" + u"\xDC00" + u"x\n"), "\xEF\xBF\xBDx"},
+        {"high_surrogate_then_a_letter", utf16le(valida + u"\n" + u"\xD800" + u"x\n"), "\xEF\xBF\xBDx"},
+        {"a_pair", utf16le(valida + u"\n" + u"\xD83D\xDE00" + u"\n"), "\xF0\x9F\x98\x80"},
+        {"odd_byte_at_the_end", utf16le(valida + u"\n") + "x", "\xEF\xBF\xBD"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::string esperado =
+            "1\t" + kValida + "\tVálido.\n2\t" + caso.segunda + "\tPreencha a matrícula corretamente\n";
+        EXPECT_EQ(Executa({"verifica", Arquivo("u16.txt", caso.bytes)}).saida, esperado);
+        EXPECT_EQ(Executa({"verifica"}, caso.bytes).saida, esperado);
     }
 }
 

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+// The files a command reads, one after the other, and how they are named.
+#pragma once
+
+#include "entrada.h"
+#include "erros.h"
+#include "nomes.h"
+#include "saida.h"
+#include "sistema.h"
+
+#include <cerrno>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quilmera {
+
+// How standard input is named in every message.
+inline constexpr std::string_view kEntradaPadrao = "(entrada padrão)";
+
+// A file of the command line, or standard input.
+struct Origem {
+    std::string_view nome;  // as given: "-" for standard input
+    bool padrao;
+    // As messages and the text output show it.
+    std::string Mostrado() const { return padrao ? std::string(kEntradaPadrao) : Citado(nome); }
+    // As JSON members ("arquivo"…).
+    std::string Json() const { return NomeJson(padrao ? kEntradaPadrao : nome); }
+};
+
+// Reads each file given (standard input for none or "-") with `le`: a file
+// that cannot be opened or read, or that is the output file itself, is named
+// on standard error and the others are still read. True when every one was
+// read whole.
+inline bool LeCada(const std::vector<std::string> &arquivos, Saida &saida, FormaDasLinhas forma,
+            const std::function<void(Entrada &, const Origem &)> &le) {
+    static const std::vector<std::string> kSoAEntrada{"-"};
+    bool todos = true;
+    for (const std::string &nome : arquivos.empty() ? kSoAEntrada : arquivos) {
+        const Origem origem{nome, nome == "-"};
+        const int descritor = origem.padrao ? kDescritorDaEntrada : AbreParaLer(nome);
+        if (descritor < 0) {
+            Erro("não foi possível ler " + origem.Mostrado() + ": " + TextoDoErro(errno));
+            todos = false;
+            continue;
+        }
+        if (LeriaASaida(descritor, kDescritorDaSaida)) {
+            // Each answer would be read again, and answered, until the disk is full.
+            Erro("não foi possível ler " + origem.Mostrado() + ": o arquivo de entrada é o arquivo de saída");
+            todos = false;
+        } else {
+            Entrada entrada(descritor, &saida, forma);
+            le(entrada, origem);
+            if (entrada.erro()) {
+                Erro("não foi possível ler " + origem.Mostrado() + ": " + TextoDoErro(entrada.erro()));
+                todos = false;
+            }
+        }
+        if (!origem.padrao) FechaDescritor(descritor);
+    }
+    return todos;
+}
+
+}  // namespace quilmera
