@@ -28,6 +28,15 @@ endfunction()
 quilmera_recursos_windows(quilmera-cli "quilmera-cli: matrículas na linha de comando" ON)
 set_target_properties(quilmera-cli PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
+# The uninstaller the installer puts beside the program, which waits for the
+# removal it starts (resources/windows/desinstalar.cpp): a window program, as
+# NSIS's are, so that no console opens when Windows' settings start it.
+add_executable(Desinstalar WIN32 ${PROJECT_SOURCE_DIR}/resources/windows/desinstalar.cpp)
+target_link_options(Desinstalar PRIVATE -municode)
+target_link_libraries(Desinstalar PRIVATE quilmera_opcoes)
+quilmera_recursos_windows(Desinstalar "Desinstalador do Quilmera" ON)
+set_target_properties(Desinstalar PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
 if(TARGET quilmera_ui)
   # The stand-ins for the design's fonts, from Debian's fonts-liberation and
   # fonts-dejavu-core, compiled into the program: Windows has neither, and its
