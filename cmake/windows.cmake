@@ -77,8 +77,8 @@ if(TARGET quilmera_ui)
 endif()
 
 # Tests of what is shipped, under wine, beside a Linux build of the same tree
-# (QUILMERA_LINUX_BUILD, its folder): the installer, installed, upgraded and
-# removed in a fresh wine prefix; the real window's screenshots against the
+# (QUILMERA_LINUX_BUILD, its folder): the NSIS installer and the MSI, each
+# installed, upgraded and removed in a fresh wine prefix; the real window's screenshots against the
 # Linux window's, on a virtual display with a window manager.
 # scripts/windows.sh makes the installer and the installed folder they take.
 set(QUILMERA_LINUX_BUILD "" CACHE PATH "A Linux build of this tree, for the tests that compare with it")
@@ -90,6 +90,11 @@ if(BUILD_TESTING AND TARGET quilmera_ui)
                    ${CMAKE_BINARY_DIR}/Quilmera-${PROJECT_VERSION}-setup.exe ${PROJECT_VERSION}
                    ${CMAKE_BINARY_DIR}/testes/instalador)
   set_tests_properties(windows_installer PROPERTIES TIMEOUT 600)
+  add_test(NAME windows_msi
+           COMMAND xvfb-run --auto-servernum ${quilmera_testes_windows}/msi_wine_test.sh
+                   ${CMAKE_BINARY_DIR}/Quilmera-${PROJECT_VERSION}-x64.msi ${PROJECT_VERSION} ${quilmera_pacote}
+                   ${CMAKE_BINARY_DIR}/Quilmera-${PROJECT_VERSION}-setup.exe ${CMAKE_BINARY_DIR}/testes/msi)
+  set_tests_properties(windows_msi PROPERTIES TIMEOUT 600)
   if(QUILMERA_LINUX_BUILD)
     add_test(NAME windows_window_as_on_linux
              COMMAND ${quilmera_testes_windows}/janela_wine_test.sh ${QUILMERA_LINUX_BUILD}/ui/Quilmera

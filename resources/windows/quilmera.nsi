@@ -108,6 +108,15 @@ Function .onInit
     ${If} ${Errors}
         StrCpy $ano ""
     ${Else}
+        ; GetOptions runs on to the next " /", not to a quoted "/D=…".
+        StrCpy $1 0
+        ${Do}
+            StrCpy $2 $ano 1 $1
+            ${IfThen} $2 == " " ${|} StrCpy $ano $ano $1 ${|}
+            ${IfThen} $2 == " " ${|} ${Break} ${|}
+            ${IfThen} $2 == "" ${|} ${Break} ${|}
+            IntOp $1 $1 + 1
+        ${Loop}
         ; Four decimal digits, as the generation page takes the year.
         StrLen $1 $ano
         IntOp $2 $ano + 0
@@ -126,6 +135,11 @@ Function .onInit
             !insertmacro RECUSA "/D=$0: a pasta precisa ser completa, por exemplo /D=D:\Programas\${NOME}."
         ${EndIf}
         StrCpy $INSTDIR $0
+    ${EndIf}
+    ; One installation a machine: the MSI's package is upgraded by a newer MSI.
+    ReadRegStr $1 HKLM "Software\${EDITOR}\${NOME}" "Msi"
+    ${If} $1 != ""
+        !insertmacro RECUSA "O ${NOME} já está instalado pelo pacote MSI $1: atualize-o com o MSI novo, ou desinstale-o antes de usar este instalador."
     ${EndIf}
     ; An installed copy is upgraded where it is.
     ReadRegStr $1 HKLM "${CHAVE}" "InstallLocation"
