@@ -12,6 +12,9 @@
 #   scripts/windows.sh pacote [FOLDER] the installers and the zip again, from
 #                                      the last build, into FOLDER
 #                                      (default build-windows)
+#   scripts/windows.sh msi FOLDER VERSION OUTPUT.msi
+#                                      an MSI of the folder given, as if it
+#                                      were that version (the tests' older one)
 #
 # QUILMERA_CACHE names the cache folder (default: ~/.cache/quilmera);
 # QUILMERA_JOBS the number of compile jobs (default: the cores, at most 8);
@@ -273,6 +276,10 @@ qt)
     ;;
 pacote)
     empacota "${2:-$windows}"
+    ;;
+msi)
+    (($# == 4)) || falha "usage: scripts/windows.sh msi FOLDER VERSION OUTPUT.msi"
+    constroi_msi "$(realpath "$2")" "$3" "$(realpath -m "$4")"
     ;;
 tudo)
     qt="$(constroi_qt)"
