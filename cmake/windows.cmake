@@ -130,6 +130,11 @@ if(BUILD_TESTING AND TARGET quilmera_ui)
            COMMAND xvfb-run --auto-servernum ${quilmera_testes_windows}/assinatura_test.sh ${PROJECT_VERSION}
                    ${CMAKE_BINARY_DIR}/testes/assinatura)
   set_tests_properties(windows_signing PROPERTIES TIMEOUT 600)
+  add_test(NAME windows_console
+           COMMAND ${quilmera_testes_windows}/console_wine_test.sh ${CMAKE_BINARY_DIR}/quilmera-cli.exe
+                   ${CMAKE_BINARY_DIR}/testes/console)
+  # Real X keys into wine's console window: alone, as the window test.
+  set_tests_properties(windows_console PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
   add_test(NAME windows_manifests
            COMMAND ${quilmera_testes_windows}/manifestos_test.sh ${quilmera_pacote} ${CMAKE_BINARY_DIR}/pacote/Desinstalar.exe)
   if(QUILMERA_LINUX_BUILD)
