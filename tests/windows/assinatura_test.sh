@@ -11,10 +11,8 @@
 # install and uninstall under wine.
 #   assinatura_test.sh VERSION OUTPUT_FOLDER
 set -euo pipefail
-versao="$1" saida="$2"
-raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-falha() { echo "assinatura_test: $*" >&2; exit 1; }
-rm -rf "$saida"
+versao="$1"
+source "$(dirname "${BASH_SOURCE[0]}")/comum.sh" assinatura_test "$2"
 mkdir -p "$saida/bin"
 
 export QUILMERA_PFX_SENHA="senha de teste $$ ção"
@@ -49,9 +47,6 @@ done
 ((falhas == 0)) || exit 1
 
 # The signed installers still install, and the signed uninstaller removes.
-prefixo="$saida/wine"
-trap 'WINEPREFIX="$prefixo" wineserver -k 2>/dev/null || true' EXIT
-vinho() { "$raiz/scripts/vinho.sh" "$prefixo" "$@"; }
 pasta="$prefixo/drive_c/Program Files/Quilmera"
 vinho "$saida/assinado/Quilmera-$versao-setup.exe" /S || falha "the signed installer failed"
 [ -f "$pasta/Quilmera.exe" ] || falha "the signed installer installed nothing"

@@ -8,21 +8,15 @@
 # Enter ends the input typed, the lines before it answered.
 #   console_wine_test.sh quilmera-cli.exe OUTPUT_FOLDER
 set -euo pipefail
-cli="$1" saida="$2"
-raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+cli="$1"
 if [ -z "${QUILMERA_NA_TELA:-}" ]; then
     export QUILMERA_NA_TELA=1
     exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" "$0" "$@"
 fi
-falha() { echo "console_wine_test: $*" >&2; exit 1; }
-rm -rf "$saida"
-mkdir -p "$saida"
-prefixo="$saida/wine"
-export WINEPREFIX="$prefixo"
+source "$(dirname "${BASH_SOURCE[0]}")/comum.sh" console_wine_test "$2"
 openbox >/dev/null 2>&1 &
 gerente=$!
 trap 'kill $gerente 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
-vinho() { "$raiz/scripts/vinho.sh" "$prefixo" "$@"; }
 vinho cmd /c exit >/dev/null 2>&1 || true
 cp "$cli" "$prefixo/drive_c/quilmera-cli.exe"
 

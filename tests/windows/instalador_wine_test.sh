@@ -10,16 +10,8 @@
 # returns, and a folder given with /D= (quoted, with blanks) honoured.
 #   instalador_wine_test.sh Quilmera-VERSION-setup.exe VERSION OUTPUT_FOLDER
 set -euo pipefail
-instalador="$1" versao="$2" saida="$3"
-aqui="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-vinho="$aqui/../../scripts/vinho.sh"
-rm -rf "$saida"
-mkdir -p "$saida"
-prefixo="$saida/wine"
-export WINEPREFIX="$prefixo"
-trap 'wineserver -k 2>/dev/null || true' EXIT
-falha() { echo "instalador_wine_test: $*" >&2; exit 1; }
-vinho() { "$vinho" "$prefixo" "$@"; }
+instalador="$1" versao="$2"
+source "$(dirname "${BASH_SOURCE[0]}")/comum.sh" instalador_wine_test "$3"
 
 pasta="$prefixo/drive_c/Program Files/Quilmera"
 atalho="$prefixo/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quilmera.lnk"

@@ -10,16 +10,8 @@
 # MSI refused while the NSIS installer's is, and everything removed.
 #   msi_wine_test.sh Quilmera-VERSION-x64.msi VERSION PACKAGE_FOLDER SETUP.exe OUTPUT_FOLDER
 set -euo pipefail
-msi="$1" versao="$2" origem="$3" instalador="$4" saida="$5"
-aqui="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-raiz="$aqui/../.."
-rm -rf "$saida"
-mkdir -p "$saida"
-prefixo="$saida/wine"
-export WINEPREFIX="$prefixo"
-trap 'wineserver -k 2>/dev/null || true' EXIT
-falha() { echo "msi_wine_test: $*" >&2; exit 1; }
-vinho() { "$raiz/scripts/vinho.sh" "$prefixo" "$@"; }
+msi="$1" versao="$2" origem="$3" instalador="$4"
+source "$(dirname "${BASH_SOURCE[0]}")/comum.sh" msi_wine_test "$5"
 
 # An older version of the same files, for the upgrade.
 velho="$saida/Quilmera-1.0.0-x64.msi"
