@@ -4,8 +4,8 @@
 # a management tool deploys it: an older version of the same files
 # installed first (per machine: files, Start-menu shortcut, Add/Remove
 # Programs entry with publisher, version and icon), its settings file edited,
-# then this version over it (the older removed, the edited year kept), a
-# repair, the year of ANO at install and at an upgrade (the key replaced, not
+# then this version over it (the older removed, the edited year kept), the
+# older one refused over it, a repair, the year of ANO at install and at an upgrade (the key replaced, not
 # appended), the NSIS installer refused while the MSI is installed and the
 # MSI refused while the NSIS installer's is, and everything removed.
 #   msi_wine_test.sh Quilmera-VERSION-x64.msi VERSION PACKAGE_FOLDER SETUP.exe OUTPUT_FOLDER
@@ -71,6 +71,18 @@ confere_removido() {
     [ -z "$(entradas)" ] || falha "$1: Add/Remove Programs still has $(entradas)"
     ! atalho >/dev/null || falha "$1: the Start-menu shortcut was left behind"
 }
+
+# An older version over this one is refused, and changes nothing. (Only on
+# a first installation: after an upgrade wine's msiexec has forgotten the
+# upgrade code, whose whole key it deletes when it removes the older
+# version, where Windows takes out that version's value alone.)
+instala "$novo"
+status=0
+vinho msiexec /i "$(janela "$velho")" /qn || status=$?
+[ "$status" -ne 0 ] || falha "the older MSI installed over the newer one"
+confere_instalado "$versao"
+vinho msiexec /x "$(janela "$novo")" /qn || falha "msiexec /x failed"
+confere_removido "the first uninstallation"
 
 # The older version, without ANO: the key stays commented out.
 instala "$velho"
