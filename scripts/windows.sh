@@ -260,6 +260,14 @@ empacota() {
         -DTAMANHO_KB="$(du -sk "$origem" | cut -f1)" "$raiz/resources/windows/quilmera.nsi" >&2 ||
         falha "makensis failed"
     assina "$instalador"
+    # The C library for the office's own programs, in the zip alone (the
+    # installers above are made without it): the DLL, its import library, the
+    # list of its exports for a linker that makes its own, and the header.
+    mkdir -p "$origem/biblioteca"
+    x86_64-w64-mingw32-strip -o "$origem/biblioteca/quilmera.dll" "$windows/quilmera.dll"
+    assina "$origem/biblioteca/quilmera.dll"
+    cp "$windows/quilmera.lib" "$windows/quilmera.def" "$raiz/lib/quilmera.h" "$origem/biblioteca/"
+    (cd "$pasta" && TZ=UTC zip -q -X -r -9 "$zip" "Quilmera-$versao/biblioteca") || falha "zip failed"
 
     msi="$saida/Quilmera-$versao-x64.msi"
     constroi_msi "$origem" "$versao" "$msi"

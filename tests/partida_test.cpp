@@ -37,6 +37,24 @@ struct Geometria {
 // A folder name as a copy from an old Windows share gives it: Latin-1, no UTF-8.
 const std::string kPastaLatin1 = "Cart\xf3rio";
 
+// A temporary folder removed by its bytes, with all it holds: QTemporaryDir
+// removes by names decoded from the locale's encoding, and leaves behind a
+// folder named in Latin-1 under a UTF-8 locale.
+class PastaTemporaria {
+public:
+    PastaTemporaria() { base_.setAutoRemove(false); }
+    ~PastaTemporaria() {
+        std::error_code erro;
+        std::filesystem::remove_all(raiz, erro);
+    }
+
+private:
+    QTemporaryDir base_;
+
+public:
+    const std::filesystem::path raiz = QFile::encodeName(base_.path()).toStdString();
+};
+
 void Escreve(const std::filesystem::path &arquivo, const std::string &conteudo) {
     std::ofstream(arquivo, std::ios::binary) << conteudo;
 }
@@ -154,8 +172,8 @@ private slots:
 #ifndef __linux__
         QSKIP("folder names are bytes on Linux; the test watches the opened files with inotify");
 #else
-        QTemporaryDir base;
-        const std::filesystem::path raiz = QFile::encodeName(base.path()).toStdString();
+        const PastaTemporaria base;
+        const std::filesystem::path &raiz = base.raiz;
         const std::filesystem::path pasta = raiz / kPastaLatin1;
         const std::filesystem::path trabalho = raiz / "trabalho";
         std::filesystem::create_directory(pasta);
@@ -216,8 +234,8 @@ private slots:
 #ifndef __linux__
         QSKIP("folder names are bytes on Linux");
 #endif
-        QTemporaryDir base;
-        const std::filesystem::path pasta = QFile::encodeName(base.path()).toStdString() / std::filesystem::path(kPastaLatin1);
+        const PastaTemporaria base;
+        const std::filesystem::path pasta = base.raiz / kPastaLatin1;
         std::filesystem::create_directory(pasta);
         Escreve(pasta / "Quilmera.ini", "[ano_corrente]\r\nano=2010\r\n");
         t.reset();

@@ -4,7 +4,7 @@
 # and its password in the environment, scripts/windows.sh packaging the last
 # build again, then each executable shipped (the program, quilmera-cli, the
 # uninstaller and the removal it runs, the NSIS installer, the MSI, and the
-# executables in the zip) checked with osslsigncode verify against that
+# executables and the library in the zip) checked with osslsigncode verify against that
 # certificate. The password never reaches a command line (osslsigncode's
 # arguments are recorded); a wrong password stops the build; without a
 # certificate the build says it is not signed. The signed installers
@@ -35,7 +35,8 @@ mkdir -p "$saida/zip"
 falhas=0
 for arquivo in "pacote/Quilmera-$versao/Quilmera.exe" "pacote/Quilmera-$versao/quilmera-cli.exe" \
     pacote/Desinstalar.exe pacote/Desinstalar.dat "Quilmera-$versao-setup.exe" "Quilmera-$versao-x64.msi" \
-    "../zip/Quilmera-$versao/Quilmera.exe" "../zip/Quilmera-$versao/quilmera-cli.exe"; do
+    "../zip/Quilmera-$versao/Quilmera.exe" "../zip/Quilmera-$versao/quilmera-cli.exe" \
+    "../zip/Quilmera-$versao/biblioteca/quilmera.dll"; do
     if osslsigncode verify -CAfile "$saida/certificado.pem" -in "$saida/assinado/$arquivo" >"$saida/verificacao.log" 2>&1 &&
         grep -q "Cartorio de Teste $$" "$saida/verificacao.log"; then
         echo "ok: $arquivo signed"
