@@ -50,12 +50,39 @@ HANDLE Alca(int descritor) { return reinterpret_cast<HANDLE>(_get_osfhandle(desc
 // The console's output code page before the run, or 0 when it was left alone.
 UINT paginaAnterior = 0;
 
+// Standard error on a console is buffered, and flushed before every read
+// and every write of the program's own and at the end: mingw-w64's printf
+// hands an unbuffered stream one byte at a time, and a console that gets a
+// UTF-8 letter's bytes in separate writes shows each as a wrong character.
+// Whole messages, then, and in the order they were written among the lines of
+// standard output; to a file or a pipe the bytes go unbuffered, as elsewhere.
+bool erroBufferizado = false;
+
+void EsvaziaOErro() {
+    if (erroBufferizado) std::fflush(stderr);
+}
+
 void DevolveAPagina() {
-    if (paginaAnterior == 0) return;
     std::fflush(stdout);
     std::fflush(stderr);
+    if (paginaAnterior == 0) return;
     SetConsoleOutputCP(paginaAnterior);
     paginaAnterior = 0;
+}
+
+// Ctrl+Z at the start of a line typed at a console ends the input there, as
+// in every Windows console program; what came before it on the read is
+// still read. Once seen, every later read is the end.
+bool fimDoConsole = false;
+
+long CortaNoCtrlZ(char *dados, long lidos) {
+    for (long i = 0; i < lidos; ++i) {
+        if (dados[i] == '\x1a' && (i == 0 || dados[i - 1] == '\n')) {
+            fimDoConsole = true;
+            return i;
+        }
+    }
+    return lidos;
 }
 
 // At most what one call of the C runtime takes.
@@ -80,10 +107,15 @@ int AbreParaLer(const std::string &nome) {
 }
 
 long LeDoDescritor(int descritor, char *destino, std::size_t tamanho) {
-    return _read(descritor, destino, Parte(tamanho));
+    EsvaziaOErro();
+    if (!Terminal(descritor)) return _read(descritor, destino, Parte(tamanho));
+    if (fimDoConsole) return 0;
+    const long lidos = _read(descritor, destino, Parte(tamanho));
+    return lidos > 0 ? CortaNoCtrlZ(destino, lidos) : lidos;
 }
 
 long EscreveNoDescritor(int descritor, const char *origem, std::size_t tamanho) {
+    EsvaziaOErro();
     // Straight to the handle, the streams being binary: the C runtime gives
     // a pipe whose reader is gone no errno of its own.
     const HANDLE alca = Alca(descritor);
@@ -148,6 +180,7 @@ ConsoleDoPrograma::ConsoleDoPrograma() {
     _setmode(2, _O_BINARY);
     const UINT pagina = GetConsoleOutputCP();  // 0 without a console
     if (pagina != 0 && pagina != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) paginaAnterior = pagina;
+    if (Terminal(2)) erroBufferizado = std::setvbuf(stderr, nullptr, _IOFBF, 1 << 16) == 0;
 }
 
 ConsoleDoPrograma::~ConsoleDoPrograma() { DevolveAPagina(); }

@@ -55,7 +55,9 @@ void LiberaAlinhada(void *p);
 std::vector<std::string> ArgumentosUtf8(int argc, char *argv[]);
 
 // For the run of the program: on Windows the standard streams pass bytes
-// unchanged (no CR added before LF, no Ctrl+Z taken as the end) and the
+// unchanged (no CR added before LF, no Ctrl+Z in a file or a pipe taken as
+// the end), Ctrl+Z at the start of a line typed at a console ends the input,
+// standard error reaches a console a whole message at a time, and the
 // console shows UTF-8, its own code page given back at the end, on
 // TerminaJa too. Nothing elsewhere.
 class ConsoleDoPrograma {

@@ -27,8 +27,8 @@ declare -A pacotes_para=(
     [medidas]="libbenchmark-dev xvfb xauth time valgrind"
     [capturas]="xvfb xauth imagemagick xdotool"
     [arte]="librsvg2-bin imagemagick"
-    [windows]="g++-mingw-w64-x86-64-posix dpkg-dev nsis zip fonts-liberation fonts-dejavu-core qt6-translations-l10n"
-    [windows_testes]="wine wine64 fonts-wine googletest xvfb xauth openbox xdotool x11-utils imagemagick"
+    [windows]="g++-mingw-w64-x86-64-posix dpkg-dev nsis wixl msitools osslsigncode zip fonts-liberation fonts-dejavu-core qt6-translations-l10n"
+    [windows_testes]="wine wine64 fonts-wine googletest xvfb xauth openbox xdotool x11-utils imagemagick openssl icoutils libxml2-utils"
 )
 
 # How to run apt-get: directly as root, else through sudo.

@@ -4,11 +4,17 @@
 # alone: Qt cross-built once from Debian's own qt6-base source with Debian's
 # mingw-w64 (kept in a cache folder and reused while its version and options
 # stay the same), then the program and quilmera-cli, their tests, the
-# installer and a zip. Prints the paths of the
-# installer and the zip.
+# installers (NSIS's and an MSI) and a zip, signed when a certificate is
+# given (see assina). Prints the paths of the installers and the zip.
 #
-#   scripts/windows.sh         everything
-#   scripts/windows.sh qt      Qt for Windows only (into the cache)
+#   scripts/windows.sh                 everything
+#   scripts/windows.sh qt              Qt for Windows only (into the cache)
+#   scripts/windows.sh pacote [FOLDER] the installers and the zip again, from
+#                                      the last build, into FOLDER
+#                                      (default build-windows)
+#   scripts/windows.sh msi FOLDER VERSION OUTPUT.msi
+#                                      an MSI of the folder given, as if it
+#                                      were that version (the tests' older one)
 #
 # QUILMERA_CACHE names the cache folder (default: ~/.cache/quilmera);
 # QUILMERA_JOBS the number of compile jobs (default: the cores, at most 8);
@@ -155,18 +161,79 @@ constroi_programa() {
 # A text file as Notepad shows it: CRLF line ends.
 crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
 
-# The installed files in one folder, then the zip of that folder and the
-# installer made from it; prints their paths.
+# Signs a Windows file in place with the office's certificate, when it has
+# given one: QUILMERA_PFX names the PKCS#12 file, QUILMERA_PFX_SENHA holds
+# its password, which reaches osslsigncode through a pipe, never a command
+# line another user could read; QUILMERA_CARIMBO, optional, is the address
+# of an RFC 3161 timestamp server, with which a signature outlives its
+# certificate. Without QUILMERA_PFX nothing is done.
+assina() {
+    [ -n "${QUILMERA_PFX:-}" ] || return 0
+    local arquivo="$1" carimbo=()
+    [ -z "${QUILMERA_CARIMBO:-}" ] || carimbo=(-ts "$QUILMERA_CARIMBO")
+    osslsigncode sign -pkcs12 "$QUILMERA_PFX" -readpass <(printf '%s' "${QUILMERA_PFX_SENHA:-}") \
+        -h sha256 -n Quilmera "${carimbo[@]}" -in "$arquivo" -out "$arquivo.assinado" >/dev/null ||
+        falha "osslsigncode could not sign $arquivo"
+    mv -f "$arquivo.assinado" "$arquivo"
+}
+
+# A GUID that stays the same for the same text: the MSI's product code,
+# one for each version, so that the same package installed twice is
+# maintained rather than installed beside itself.
+guid_de() {
+    local h
+    h="$(printf '%s' "$1" | sha256sum | cut -c1-32)"
+    printf '%s-%s-5%s-%x%s-%s\n' "${h:0:8}" "${h:8:4}" "${h:13:3}" $((0x${h:16:1} & 3 | 8)) "${h:17:3}" "${h:20:12}" |
+        tr a-f A-F
+}
+
+# The MSI of the folder given, beside it: wixl from resources/windows/quilmera.wxs,
+# then what wixl has no element for, written into its tables with msibuild:
+# the year's IniFile row and the actions that write and remove it; the
+# settings file never overwritten (msidbComponentAttributesNeverOverwrite);
+# the year's component installed only with ANO, its condition read again at
+# a repair or upgrade (Transitive) and never removed (Permanent); and the
+# older version removed after the newer is in, so that the components both
+# share (the settings file) stay.
+constroi_msi() {
+    local origem="$1" versao="$2" saida="$3" pasta
+    pasta="$(dirname "$origem")"
+    cp "$raiz/resources/windows/quilmera.ico" "$pasta/quilmera.ico"
+    (cd "$pasta" && wixl -a x64 -D VERSAO="$versao" -D ORIGEM="$(basename "$origem")" \
+        -D PRODUTO="{$(guid_de "Quilmera $versao x64")}" -o "$saida" "$raiz/resources/windows/quilmera.wxs") ||
+        falha "wixl failed"
+    local de_64_bits=256 nunca_sobrescrever=128 permanente=16 transitivo=64
+    msibuild "$saida" -i "$raiz/resources/windows/IniFile.idt" \
+        -q "INSERT INTO \`InstallExecuteSequence\` (\`Action\`, \`Sequence\`) VALUES ('RemoveIniValues', 3100)" \
+        -q "INSERT INTO \`InstallExecuteSequence\` (\`Action\`, \`Sequence\`) VALUES ('WriteIniValues', 5100)" \
+        -q "UPDATE \`Component\` SET \`Attributes\` = $((de_64_bits | nunca_sobrescrever)) WHERE \`Component\` = 'Configuracoes'" \
+        -q "UPDATE \`Component\` SET \`Attributes\` = $((de_64_bits | permanente | transitivo)), \`Condition\` = 'ANO' WHERE \`Component\` = 'Ano'" \
+        -q "UPDATE \`InstallExecuteSequence\` SET \`Sequence\` = 6700 WHERE \`Action\` = 'RemoveExistingProducts'" ||
+        falha "msibuild could not complete $saida"
+}
+
+# The installed files in one folder, then the zip of that folder, the
+# uninstaller, the installer and the MSI made from it, each executable signed
+# when a certificate is given; prints their paths: empacota OUTPUT_FOLDER
 empacota() {
-    local versao pasta origem zip instalador
+    local saida="$1" versao pasta origem zip instalador desinstalador passos msi
     versao="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$windows/CMakeCache.txt")"
     [ -n "$versao" ] || falha "no version in $windows/CMakeCache.txt"
-    pasta="$windows/pacote"
+    if [ -n "${QUILMERA_PFX:-}" ]; then
+        [ -r "$QUILMERA_PFX" ] || falha "QUILMERA_PFX: cannot read $QUILMERA_PFX"
+        echo "quilmera: signing with $QUILMERA_PFX${QUILMERA_CARIMBO:+, timestamped by $QUILMERA_CARIMBO}" >&2
+    else
+        echo "quilmera: not signed (no certificate: QUILMERA_PFX and QUILMERA_PFX_SENHA name one)" >&2
+    fi
+    mkdir -p "$saida"
+    pasta="$saida/pacote"
     origem="$pasta/Quilmera-$versao"
     rm -rf "$pasta"
     mkdir -p "$origem/translations" "$origem/licencas"
     x86_64-w64-mingw32-strip -o "$origem/Quilmera.exe" "$windows/Quilmera.exe"
     x86_64-w64-mingw32-strip -o "$origem/quilmera-cli.exe" "$windows/quilmera-cli.exe"
+    assina "$origem/Quilmera.exe"
+    assina "$origem/quilmera-cli.exe"
     crlf "$raiz/resources/Quilmera.ini" "$origem/Quilmera.ini"
     cp /usr/share/qt6/translations/qtbase_pt_BR.qm "$origem/translations/"
     crlf "$raiz/LICENSE" "$origem/licencas/LICENSE.txt"
@@ -175,23 +242,38 @@ empacota() {
     crlf /usr/share/doc/qt6-base-dev/copyright "$origem/licencas/Qt.txt"
     crlf /usr/share/doc/mingw-w64-x86-64-dev/copyright "$origem/licencas/mingw-w64.txt"
 
-    zip="$windows/Quilmera-$versao-windows-x64.zip"
+    zip="$saida/Quilmera-$versao-windows-x64.zip"
     rm -f "$zip"
     (cd "$pasta" && TZ=UTC zip -q -X -r -9 "$zip" "Quilmera-$versao") || falha "zip failed"
 
-    instalador="$windows/Quilmera-$versao-setup.exe"
+    desinstalador="$pasta/Desinstalar.exe"
+    x86_64-w64-mingw32-strip -o "$desinstalador" "$windows/Desinstalar.exe"
+    assina "$desinstalador"
+    passos="$pasta/Desinstalar.dat"
+    makensis -V2 -INPUTCHARSET UTF8 -DVERSAO="$versao" -DSAIDA="$passos" \
+        -DICONE="$raiz/resources/windows/quilmera.ico" "$raiz/resources/windows/desinstalar.nsi" >&2 ||
+        falha "makensis failed on the uninstaller"
+    assina "$passos"
+    instalador="$saida/Quilmera-$versao-setup.exe"
     makensis -V2 -INPUTCHARSET UTF8 -DVERSAO="$versao" -DORIGEM="$origem" -DSAIDA="$instalador" \
-        -DICONE="$raiz/resources/windows/quilmera.ico" \
+        -DDESINSTALADOR="$desinstalador" -DPASSOS="$passos" -DICONE="$raiz/resources/windows/quilmera.ico" \
         -DTAMANHO_KB="$(du -sk "$origem" | cut -f1)" "$raiz/resources/windows/quilmera.nsi" >&2 ||
         falha "makensis failed"
+    assina "$instalador"
     # The C library for the office's own programs, in the zip alone (the
-    # installer above is made without it): the DLL, its import library, the
+    # installers above are made without it): the DLL, its import library, the
     # list of its exports for a linker that makes its own, and the header.
     mkdir -p "$origem/biblioteca"
     x86_64-w64-mingw32-strip -o "$origem/biblioteca/quilmera.dll" "$windows/quilmera.dll"
+    assina "$origem/biblioteca/quilmera.dll"
     cp "$windows/quilmera.lib" "$windows/quilmera.def" "$raiz/lib/quilmera.h" "$origem/biblioteca/"
     (cd "$pasta" && TZ=UTC zip -q -X -r -9 "$zip" "Quilmera-$versao/biblioteca") || falha "zip failed"
+
+    msi="$saida/Quilmera-$versao-x64.msi"
+    constroi_msi "$origem" "$versao" "$msi"
+    assina "$msi"
     echo "$instalador"
+    echo "$msi"
     echo "$zip"
 }
 
@@ -200,10 +282,17 @@ case "${1:-tudo}" in
 qt)
     constroi_qt
     ;;
+pacote)
+    empacota "${2:-$windows}"
+    ;;
+msi)
+    (($# == 4)) || falha "usage: scripts/windows.sh msi FOLDER VERSION OUTPUT.msi"
+    constroi_msi "$(realpath "$2")" "$3" "$(realpath -m "$4")"
+    ;;
 tudo)
     qt="$(constroi_qt)"
     constroi_programa "$qt"
-    empacota
+    empacota "$windows"
     ;;
 *)
     falha "unknown: $1"

@@ -124,7 +124,7 @@ private slots:
         // Windows always has its desktop: what can fail is a platform asked
         // for that the program lacks.
         QTest::newRow("platform the program lacks") << "xcb" << QString() << QString()
-                                                    << QStringList{"(QT_QPA_PLATFORM=xcb, ", "falta o plugin de plataforma"};
+                                                    << QStringList{"(QT_QPA_PLATFORM=xcb): ", "falta o plugin de plataforma"};
 #else
         QTest::newRow("no DISPLAY") << QString() << QString() << QString()
                                     << QStringList{"(QT_QPA_PLATFORM=padrão, DISPLAY=vazio, WAYLAND_DISPLAY=vazio): ",
@@ -153,7 +153,14 @@ private slots:
         QCOMPARE(processo.exitCode(), 1);
         const QStringList linhas = QString::fromUtf8(processo.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(linhas.size(), 1);
+#ifdef Q_OS_WIN
+        // In Windows' words: its desktop, none of X11's or Wayland's variables.
+        QVERIFY2(linhas[0].startsWith("Quilmera: não foi possível abrir a janela na área de trabalho do Windows"),
+                 qPrintable(linhas[0]));
+        QVERIFY2(!linhas[0].contains("DISPLAY"), qPrintable(linhas[0]));
+#else
         QVERIFY2(linhas[0].startsWith("Quilmera: não foi possível abrir uma tela para a janela"), qPrintable(linhas[0]));
+#endif
         for (const QString &parte : diz) QVERIFY2(linhas[0].contains(parte), qPrintable(linhas[0]));
         QCOMPARE(processo.readAllStandardOutput(), QByteArray());
     }

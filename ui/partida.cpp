@@ -94,10 +94,17 @@ QByteArray OQueFoiTentado(const QList<MensagemRetida> &mensagens) {
 // Says that no window can be opened, with what was tried, and ends the
 // process: one line on standard error and, on Windows without one, a box.
 [[noreturn]] void SemTela(const QByteArray &tentado) {
-    const QByteArray motivo = "não foi possível abrir uma tela para a janela (QT_QPA_PLATFORM=" +
-                              OuVazio("QT_QPA_PLATFORM", "padrão") + ", DISPLAY=" + OuVazio("DISPLAY") +
-                              ", WAYLAND_DISPLAY=" + OuVazio("WAYLAND_DISPLAY") + ")" +
-                              (tentado.isEmpty() ? QByteArray() : ": " + tentado);
+#ifdef Q_OS_WIN
+    // Windows has no display variables: what fails there is a platform
+    // asked for that the program lacks, or a session without a desktop.
+    const QByteArray onde = "não foi possível abrir a janela na área de trabalho do Windows (QT_QPA_PLATFORM=" +
+                            OuVazio("QT_QPA_PLATFORM", "padrão") + ")";
+#else
+    const QByteArray onde = "não foi possível abrir uma tela para a janela (QT_QPA_PLATFORM=" +
+                            OuVazio("QT_QPA_PLATFORM", "padrão") + ", DISPLAY=" + OuVazio("DISPLAY") +
+                            ", WAYLAND_DISPLAY=" + OuVazio("WAYLAND_DISPLAY") + ")";
+#endif
+    const QByteArray motivo = onde + (tentado.isEmpty() ? QByteArray() : ": " + tentado);
     std::fprintf(stderr, "%s: %s\n", nomeDoPrograma, motivo.constData());
     std::fflush(stderr);
     MostraSemConsole(nomeDoPrograma, motivo);
