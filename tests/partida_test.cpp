@@ -203,18 +203,32 @@ private slots:
 #endif
     }
 
-    // The window of an executable in such a folder: the year from the file
-    // beside it, and the boxes titled with the executable's name.
+    // The window of an executable in such a folder, or of such a name: the
+    // year from the file beside it, and the boxes titled with the
+    // executable's name, read as Windows-1252 where it is no UTF-8.
+    void aFolderThatIsNotUtf8KeepsTheSettingsAndTheBoxTitle_data() {
+        QTest::addColumn<QByteArray>("pasta");
+        QTest::addColumn<QByteArray>("executavel");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("Latin-1 folder") << QByteArray(kPastaLatin1.c_str()) << QByteArray("Quilmera") << "Quilmera";
+        QTest::newRow("Latin-1 name") << QByteArray("Quilmera") << QByteArray("CART\xd3RIO") << "Cartório";
+        QTest::newRow("Windows-1252 name") << QByteArray("Quilmera") << QByteArray("\x80URO.BIN") << "€uro";
+        QTest::newRow("UTF-8 name") << QByteArray("Quilmera") << QByteArray("CART\xc3\x93RIO") << "Cartório";
+    }
     void aFolderThatIsNotUtf8KeepsTheSettingsAndTheBoxTitle() {
 #ifndef __linux__
         QSKIP("folder names are bytes on Linux");
 #endif
+        QFETCH(QByteArray, pasta);
+        QFETCH(QByteArray, executavel);
+        QFETCH(QString, titulo);
         QTemporaryDir base;
-        const std::filesystem::path pasta = QFile::encodeName(base.path()).toStdString() / std::filesystem::path(kPastaLatin1);
-        std::filesystem::create_directory(pasta);
-        Escreve(pasta / "Quilmera.ini", "[ano_corrente]\r\nano=2010\r\n");
+        const std::filesystem::path folder = QFile::encodeName(base.path()).toStdString() / std::filesystem::path(pasta.toStdString());
+        std::filesystem::create_directory(folder);
+        const std::filesystem::path programa = folder / executavel.toStdString();
+        Escreve(std::filesystem::path(programa).replace_extension(".ini"), "[ano_corrente]\r\nano=2010\r\n");
         t.reset();
-        TForm1 janela(pasta / "Quilmera");
+        TForm1 janela(programa);
         janela.show();
         janela.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&janela));
@@ -223,7 +237,7 @@ private slots:
         Clica(janela.findChild<QLineEdit *>("Ecns"));
         const QList<CaixaLida> caixas = leitor.Durante([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); });
         QCOMPARE(caixas.size(), 1);
-        QCOMPARE(caixas[0].titulo, QString("Quilmera"));
+        QCOMPARE(caixas[0].titulo, titulo);
         QCOMPARE(caixas[0].texto, QString("Preencha o campo Identificação da serventia corretamente."));
     }
 
