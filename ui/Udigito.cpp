@@ -132,6 +132,7 @@ void TForm1::PreparaAparencia() {
 
 // The fields from the part table: their limits and key handling.
 void TForm1::PreparaCampos() {
+    qApp->installEventFilter(new TeclasSeguradas(this));
     auto *teclas = new TeclasDoFormulario(this);
     for (const DefinicaoParte &definicao : kPartes) {
         const ControlesDaParte &controles = kControlesDasPartes[static_cast<std::size_t>(definicao.parte)];

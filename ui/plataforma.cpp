@@ -128,6 +128,17 @@ bool RepeticaoDoEnter(const QKeyEvent &tecla) {
 #endif
 }
 
+bool TeclaRepetida(const QKeyEvent &tecla, bool abaixo, bool soltaNoInstante) {
+#ifdef Q_OS_WIN
+    (void)tecla;
+    (void)abaixo;
+    (void)soltaNoInstante;
+    return false;
+#else
+    return tecla.isAutoRepeat() || abaixo || soltaNoInstante;
+#endif
+}
+
 QFont FonteNaPlataforma(QFont fonte) {
 #ifdef Q_OS_WIN
     for (const Substituta &s : kSubstitutas)

@@ -32,6 +32,15 @@ void ObservaTeclado();
 // system's own word decides; elsewhere Qt's mark.
 bool RepeticaoDoEnter(const QKeyEvent &tecla);
 
+// Whether a key press, as the platform hands it to a window, repeats a key
+// held down, given what the window saw of that key: whether it is down still
+// (pressed and not let go) and whether it was let go at the very instant of
+// this press. On X11 and Wayland each of these tells, beside Qt's mark. On
+// Windows the answer is no here: each key message carries the key's previous
+// state, so Qt's mark and RepeticaoDoEnter judge at the button, and a
+// release the system never delivered (see above) would leave a key down.
+bool TeclaRepetida(const QKeyEvent &tecla, bool abaixo, bool soltaNoInstante);
+
 // A font of the design as this system draws it: where the program carries
 // the stand-ins (Windows), naming its stand-in, hinted as Debian hints it
 // (vertically only); elsewhere unchanged, Qt's substitution table finding
