@@ -128,7 +128,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTexto{"arabic_letter_mark", "\u061C", "<U+061C>"},
         CasoTexto{"tag_character", "\xF3\xA0\x80\x81", "<U+E0001>"},
         CasoTexto{"hebrew_letters_stay", "\u05E9\u05DC", "\u05E9\u05DC"},
-        CasoTexto{"arabic_digit_stays", "\u0661", "\u0661"}),
+        CasoTexto{"arabic_digit_stays", "\u0661", "\u0661"},
+        CasoTexto{"braille_blank", "\u2800", "<U+2800>"},
+        CasoTexto{"flag_stays", "\U0001F1E7\U0001F1F7", "\U0001F1E7\U0001F1F7"},
+        CasoTexto{"half_a_flag", "\U0001F1F7", "<U+1F1F7>"},
+        CasoTexto{"flag_and_half_a_flag", "\U0001F1E7\U0001F1F7\U0001F1F5", "\U0001F1E7\U0001F1F7<U+1F1F5>"},
+        CasoTexto{"two_flags", "\U0001F1E7\U0001F1F7\U0001F1F5\U0001F1F9", "\U0001F1E7\U0001F1F7\U0001F1F5\U0001F1F9"},
+        CasoTexto{"combining_mark_alone", "\u0301", "<U+0301>"},
+        CasoTexto{"combining_mark_first", "\u0301" "1", "<U+0301>1"},
+        CasoTexto{"combining_mark_on_a_letter_stays", "e\u0301", "e\u0301"},
+        CasoTexto{"combining_marks_stacked_stay", "a\u0301\u0323", "a\u0301\u0323"},
+        CasoTexto{"combining_mark_after_a_picture", "\t\u0301", "\u2409<U+0301>"},
+        CasoTexto{"combining_mark_after_a_code", "\u200B\u0301", "<U+200B><U+0301>"},
+        CasoTexto{"enclosing_mark_alone", "\u20DD", "<U+20DD>"},
+        CasoTexto{"devanagari_vowel_sign_alone", "\u093F", "<U+093F>"},
+        CasoTexto{"devanagari_syllable_stays", "\u0915\u093F", "\u0915\u093F"},
+        CasoTexto{"hebrew_point_alone", "\u05B8", "<U+05B8>"}),
     NomeDoCaso);
 
 TEST(TextoDaFalhaTest, NamesTheReadableTextInTheSentenceWithItsFullStop) {
