@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <filesystem>
 #include <fstream>
@@ -254,6 +255,9 @@ private slots:
         QTest::newRow("1920 x 1080 at 150 %") << QSize(1920, 1080) << "1.5" << true;
         // The height fits: only the window's left edge moves.
         QTest::newRow("800 x 600") << QSize(800, 600) << "1" << false;
+        QTest::newRow("1920 x 1080 at 175 %") << QSize(1920, 1080) << "1.75" << true;
+        QTest::newRow("1600 x 900 at 175 %") << QSize(1600, 900) << "1.75" << false;
+        QTest::newRow("1366 x 768 at 175 %") << QSize(1366, 768) << "1.75" << false;
         QTest::newRow("1920 x 1080 at 200 %") << QSize(1920, 1080) << "2" << false;
         // Larger than the screen: the window fills the area and its body scrolls.
         QTest::newRow("1366 x 768 at 200 %") << QSize(1366, 768) << "2" << false;
@@ -314,6 +318,35 @@ private slots:
         if (dispositivo(441) + 2 * borda <= tela.height()) QCOMPARE(g.cliente.height(), 441);
         if (dispositivo(632) + 2 * borda <= tela.width() && g.cliente.height() == 441) QCOMPARE(g.cliente.width(), 632);
         QVERIFY(g.moldura.topLeft() != QPoint(172, 118));
+    }
+
+    // The screen changes while the window is open (xrandr, a docked
+    // laptop): the window is fitted again, as at its start, to each new
+    // size, and gets its own size back on a screen large enough.
+    void aScreenThatChangesWhileOpenKeepsTheWholeWindow() {
+        QScreen *tela = t->janela->screen();
+        const QRect antes = tela->geometry();
+        const auto muda = [&](QSize tamanho) {
+            QWindowSystemInterface::handleScreenGeometryChange(tela, QRect(QPoint(), tamanho), QRect(QPoint(), tamanho));
+            QWindowSystemInterface::flushWindowSystemEvents();
+        };
+        for (const QSize tamanho : {QSize(800, 600), QSize(640, 480), QSize(1024, 768)}) {
+            muda(tamanho);
+            const QRect area(QPoint(), tamanho);
+            QTRY_VERIFY2(area.contains(t->janela->frameGeometry()),
+                         qPrintable(QString("%1 x %2: frame %3, %4, %5 x %6")
+                                        .arg(tamanho.width()).arg(tamanho.height())
+                                        .arg(t->janela->frameGeometry().x()).arg(t->janela->frameGeometry().y())
+                                        .arg(t->janela->frameGeometry().width()).arg(t->janela->frameGeometry().height())));
+            if (tamanho.height() < 500) {
+                // "Sair" is within reach: the body scrolls to it.
+                t->Botao("BitBtn3")->setFocus(Qt::TabFocusReason);
+                const QWidget *sair = t->Botao("BitBtn3");
+                QTRY_VERIFY(t->janela->rect().contains(QRect(sair->mapTo(t->janela.get(), QPoint()), sair->size())));
+            }
+        }
+        QCOMPARE(t->janela->size(), QSize(632, 441));
+        muda(antes.size());
     }
 
     // The child run of the test above: opens the window and prints where,

@@ -354,6 +354,7 @@ bool TForm1::event(QEvent *evento) {
     if (evento->type() == QEvent::WindowActivate && !molduraConferida_) {
         molduraConferida_ = true;
         MantemNaTela(this, tamanhoDoDesenho_);
+        SegueATela(this, tamanhoDoDesenho_);
     }
     return QWidget::event(evento);
 }
