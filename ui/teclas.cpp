@@ -54,8 +54,9 @@ bool TeclasDoFormulario::eventFilter(QObject *objeto, QEvent *evento) {
 
 bool TeclasSeguradas::eventFilter(QObject *objeto, QEvent *evento) {
     const QEvent::Type tipo = evento->type();
-    if (tipo == QEvent::ApplicationDeactivate) {
-        // A key let go in another program's window is never seen let go here.
+    if (tipo == QEvent::ApplicationDeactivate || tipo == QEvent::WindowBlocked || tipo == QEvent::WindowUnblocked) {
+        // A key let go in another program's window, or in one a box has just
+        // blocked (Qt drops its keys unseen), is never seen let go here.
         teclas_.clear();
         return false;
     }
