@@ -141,6 +141,52 @@ private slots:
         QCOMPARE(processo.readAllStandardOutput(), QByteArray());
     }
 
+    // Where fontconfig offers no Liberation Sans, the design's captions are
+    // cut: the program says in one line which font it took for it.
+    void aMissingStandInFontIsSaidInOneLine_data() {
+        QTest::addColumn<QString>("fontes");  // the one folder of fonts fontconfig offers; empty: the system's
+        QTest::addColumn<QString>("linha");
+        QTest::newRow("only DejaVu") << "/usr/share/fonts/truetype/dejavu"
+                                     << "Quilmera: falta a fonte Liberation Sans (pacote fonts-liberation), que faz as "
+                                        "vezes de MS Sans Serif: os textos usam ";
+        QTest::newRow("the system's fonts") << QString() << QString();
+    }
+    void aMissingStandInFontIsSaidInOneLine() {
+#ifndef __linux__
+        QSKIP("fontconfig chooses the fonts on Linux; Windows carries its own");
+#else
+        QFETCH(QString, fontes);
+        QFETCH(QString, linha);
+        QTemporaryDir pasta;
+        QMap<QString, QString> ambiente{{"QT_QPA_PLATFORM", "offscreen"}};
+        if (!fontes.isEmpty()) {
+            QFile configuracao(pasta.filePath("fonts.conf"));
+            QVERIFY(configuracao.open(QIODevice::WriteOnly));
+            configuracao.write(QString("<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>"
+                                       "<dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n")
+                                   .arg(fontes, pasta.filePath("cache"))
+                                   .toUtf8());
+            configuracao.close();
+            ambiente["FONTCONFIG_FILE"] = configuracao.fileName();
+        }
+        QProcess processo;
+        Executa(processo, ambiente);
+        QVERIFY(processo.waitForStarted());
+        // The fonts are looked at as the application starts, before its window.
+        QTest::qWait(3000);
+        processo.kill();
+        processo.waitForFinished();
+        const QStringList ditas = QString::fromUtf8(processo.readAllStandardError()).split(u'\n').filter("fonte");
+        if (linha.isEmpty()) {
+            QCOMPARE(ditas, QStringList());
+            return;
+        }
+        QCOMPARE(ditas.size(), 1);
+        QVERIFY2(ditas[0].startsWith(linha) && ditas[0].endsWith(" e podem não caber"), qPrintable(ditas[0]));
+        QVERIFY2(!ditas[0].contains("usam Liberation Sans"), qPrintable(ditas[0]));
+#endif
+    }
+
     // The real executable, copied into a folder whose name is no UTF-8 and
     // started from another folder that holds settings files of its own:
     // it opens the file beside it and none in the working directory.

@@ -9,6 +9,18 @@
 class QKeyEvent;
 #include <QString>
 
+// The design's Windows fonts and the fonts of Debian's packages that stand
+// in for them, which the Windows build carries.
+struct FonteSubstituta {
+    const char *desenho;
+    const char *substituta;
+    const char *pacote;
+};
+inline constexpr FonteSubstituta kFontesSubstitutas[] = {
+    {"MS Sans Serif", "Liberation Sans", "fonts-liberation"},
+    {"Verdana", "DejaVu Sans", "fonts-dejavu-core"},
+};
+
 // Before the application exists. On Windows the text is drawn with Qt's
 // FreeType engine, as on Linux, unless QT_QPA_PLATFORM says otherwise; false
 // when the platform asked for is not compiled into the program (Qt would
