@@ -252,6 +252,11 @@ private slots:
         QFETCH(int, atraso);
         QFETCH(QString, pagina);
         QFETCH(QString, foco);
+#ifdef Q_OS_WIN
+        // Each key message of Windows says whether the key was down: Qt
+        // marks every repeat there, and X11's unmarked pairs never come.
+        if (!marcadas) QSKIP("X11's repeats as Qt may read them on a busy machine");
+#endif
         Abre();
         if (botao == "BitBtn1") Clica(t->Botao("BitBtn2"));
         t->Botao(qPrintable(botao))->setFocus(Qt::TabFocusReason);
