@@ -3,9 +3,9 @@
 
 #include "plataforma.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -19,9 +19,9 @@ std::optional<char32_t> CaractereDaTecla(const QKeyEvent &tecla);
 // machine's load and whatever moved the focus meanwhile. X11 sends a held
 // key as a release and a press at the same instant, over and over; Qt marks
 // them as repeats only when both have arrived when it reads the release, so
-// on a busy machine a repeat came as a new press (a held Enter on
-// "Validar número de matrícula" switched the page, then pressed "Sair",
-// which had taken the focus). Seen where the platform hands keys to a
+// on a busy machine a repeat can come as a new press: a held Enter on
+// "Validar número de matrícula" would switch the page, then press "Sair",
+// which the switch gave the focus. Seen where the platform hands keys to a
 // window, before any control: a press of a key that is down still, or that
 // comes at the very instant of its release, repeats it, and a repeat of a
 // key that presses buttons (Enter, Space) never reaches a button.

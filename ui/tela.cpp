@@ -44,8 +44,8 @@ int MenorLogicoQueAlcanca(int dispositivo, qreal escala) {
 }
 
 // One direction of the window, in device pixels within an area that starts
-// at 0 and has `area` of them: the frame's edges before and after the window
-// and where the window itself starts.
+// at 0 and has `area` of them: the frame's edges before and after the
+// window.
 struct Eixo {
     int antes;   // frame edge before the window (title bar, left border)
     int depois;  // frame edge after the window
