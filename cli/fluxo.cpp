@@ -75,14 +75,19 @@ std::size_t InicioVisivel(std::string_view texto) {
             continue;
         }
         // Letters with accents, Greek, Cyrillic (U+00C0 to U+033F), and the
-        // Latin-1 signs but the soft hyphen: two bytes that draw themselves.
+        // Latin-1 signs but the soft hyphen: two bytes that draw themselves,
+        // but for a combining mark (U+0300 to U+033F) with nothing before it.
         if (i + 1 < texto.size() && Continuacao(bytes[i + 1]) &&
-            ((byte >= 0xC3 && byte <= 0xCC) || (byte == 0xC2 && bytes[i + 1] >= 0xA1 && bytes[i + 1] != 0xAD))) {
+            ((byte >= 0xC3 && byte <= 0xCC && (byte != 0xCC || i > 0)) ||
+             (byte == 0xC2 && bytes[i + 1] >= 0xA1 && bytes[i + 1] != 0xAD))) {
             i += 2;
             continue;
         }
         break;
     }
+    // What comes next may be a combining mark, which Legivel keeps only on
+    // the character before it: that character goes to Legivel with it.
+    if (i > 0 && i < texto.size()) i -= Continuacao(bytes[i - 1]) ? 2 : 1;
     return i;
 }
 
