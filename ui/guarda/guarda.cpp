@@ -41,13 +41,13 @@ xcb_atom_t Atomo(xcb_connection_t *x, const char *nome) {
     const xcb_intern_atom_cookie_t pedido = xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(nome)), nome);
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> resposta(xcb_intern_atom_reply(x, pedido, nullptr),
                                                                                    &std::free);
-    return resposta ? resposta->atom : XCB_ATOM_NONE;
+    return resposta ? resposta->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 xcb_window_t Dono(xcb_connection_t *x, xcb_atom_t selecao) {
     const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> resposta(
         xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, selecao), nullptr), &std::free);
-    return resposta ? resposta->owner : XCB_WINDOW_NONE;
+    return resposta ? resposta->owner : xcb_window_t{XCB_WINDOW_NONE};
 }
 
 // The text as Latin-1, for the STRING target, when every character has a
@@ -69,8 +69,8 @@ bool ParaLatin1(const std::string &utf8, std::string &latin1) {
 
 // Says one line on standard output, then closes it: whoever started this
 // program waits for the line, and nobody reading from it waits for more.
-void Diz(const char *linha) {
-    std::fputs(linha, stdout);
+void Diz(const char *palavra) {
+    std::printf("%s\n", palavra);
     std::fflush(stdout);
     const int nulo = open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (nulo >= 0) {
@@ -107,7 +107,7 @@ int main() {
     if (xcb_connection_has_error(x)) return 1;
     const xcb_atom_t clipboard = Atomo(x, "CLIPBOARD");
     if (Dono(x, Atomo(x, "CLIPBOARD_MANAGER")) != XCB_WINDOW_NONE) {
-        Diz("gerente\n");
+        Diz("gerente");
         return 0;
     }
     const xcb_atom_t targets = Atomo(x, "TARGETS"), timestamp = Atomo(x, "TIMESTAMP"),
@@ -134,7 +134,7 @@ int main() {
     }
     xcb_set_selection_owner(x, janela, clipboard, desde);
     if (Dono(x, clipboard) != janela) return 1;
-    Diz("guardado\n");
+    Diz("guardado");
 
     for (;;) {
         const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> evento(xcb_wait_for_event(x), &std::free);
@@ -161,7 +161,7 @@ int main() {
                        (pedido.target == text && !temLatin1)) {
                 poe(pedido.target == textPlainUtf8 ? textPlainUtf8 : utf8String, 8, texto.size(), texto.data());
             } else if (temLatin1 && (pedido.target == XCB_ATOM_STRING || pedido.target == text || pedido.target == textPlain)) {
-                poe(pedido.target == textPlain ? textPlain : XCB_ATOM_STRING, 8, latin1.size(), latin1.data());
+                poe(pedido.target == textPlain ? textPlain : xcb_atom_t{XCB_ATOM_STRING}, 8, latin1.size(), latin1.data());
             } else {
                 respondido = false;
             }
@@ -172,7 +172,7 @@ int main() {
         resposta.requestor = pedido.requestor;
         resposta.selection = pedido.selection;
         resposta.target = pedido.target;
-        resposta.property = respondido ? propriedade : XCB_ATOM_NONE;
+        resposta.property = respondido ? propriedade : xcb_atom_t{XCB_ATOM_NONE};
         xcb_send_event(x, 0, pedido.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&resposta));
         xcb_flush(x);
     }
