@@ -380,26 +380,11 @@ struct Composta {
 };
 
 Composta Compoe(const PartesEditaveis &editaveis) {
-    std::array<std::string, kNumeroPartes> textos;
-    std::size_t proxima = 0;
-    for (const DefinicaoParte &definicao : kPartes) {
-        std::string &texto = textos[static_cast<std::size_t>(definicao.parte)];
-        if (!Editavel(definicao)) {
-            texto = definicao.fixo;
-            continue;
-        }
-        texto = editaveis[proxima++];  // one text for each editable row, by its type
-        const Normalizacao normalizada = NormalizaParte(definicao.parte, texto);
-        if (const auto *novo = std::get_if<NovoTexto>(&normalizada)) texto = novo->texto;
-        if (const auto *aviso = std::get_if<AvisoParte>(&normalizada)) return {"aviso", std::string(aviso->mensagem)};
-        if (const auto *falha = std::get_if<FalhaConversao>(&normalizada)) return {"falha", TextoDaFalha(*falha)};
-    }
-    TextosDasPartes partes;
-    for (std::size_t i = 0; i < kNumeroPartes; ++i) partes[i] = textos[i];
-    const Geracao geracao = GeraMatricula(partes);
-    if (const auto *gerada = std::get_if<MatriculaGerada>(&geracao)) return {"gerada", gerada->exibicao};
-    if (const auto *recusa = std::get_if<GeracaoRecusada>(&geracao)) return {"recusada", std::string(recusa->texto)};
-    return {"falha", TextoDaFalha(std::get<FalhaConversao>(geracao))};
+    const Composicao composicao = CompoeMatricula(editaveis);
+    if (const auto *gerada = std::get_if<MatriculaGerada>(&composicao)) return {"gerada", gerada->exibicao};
+    if (const auto *aviso = std::get_if<AvisoParte>(&composicao)) return {"aviso", std::string(aviso->mensagem)};
+    if (const auto *recusa = std::get_if<GeracaoRecusada>(&composicao)) return {"recusada", std::string(recusa->texto)};
+    return {"falha", TextoDaFalha(std::get<FalhaConversao>(composicao))};
 }
 
 // One answer of gera or digitos. As text: the result on its line of

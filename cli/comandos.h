@@ -3,7 +3,7 @@
 // same input, through the same rules.
 #pragma once
 
-#include "partes.h"
+#include "composicao.h"
 
 #include <array>
 #include <string>
@@ -25,10 +25,7 @@ enum class Formato { texto, json };
 // standard input ("-" or none).
 int Verifica(const std::vector<std::string> &arquivos, Formato formato);
 
-// The texts of the parts a user types, in the order of the page.
-using PartesEditaveis = std::array<std::string_view, kNumeroEditaveis>;
-
-// gera with the editable parts.
+// gera with the editable parts (PartesEditaveis, of the rules).
 int Gera(const PartesEditaveis &partes, Formato formato);
 // gera - [FILE…]: a set of editable parts a line, separated by ";" or a tab,
 // from the files or from standard input ("-" or none).

@@ -8,6 +8,9 @@
 # the settings name beside it is a link to etc/quilmera/Quilmera.ini (with
 # the prefix /usr: /etc/quilmera/Quilmera.ini), shipped with its key
 # commented out.
+#
+# The C library and the PostgreSQL extension install from their own folders
+# (lib/, postgresql/), each in components of its own.
 include(GNUInstallDirs)
 
 set(QUILMERA_ID org.orvendal.Quilmera)

@@ -6,7 +6,11 @@
 
 namespace quilmera {
 
-Verificacao VerificaMatriculaGeral(std::string_view matricula, std::string_view digito) {
+namespace {
+
+// The general rule's body, which VerificaMatricula inlines for the texts the
+// fast form leaves.
+Verificacao Geral(std::string_view matricula, std::string_view digito) {
     if (ContaCaracteres(matricula) < kDigitosVerificados) return MatriculaCurta{textos::kPreenchaMatricula};
     auto esperado = CalculaDigitos(matricula, kDigitosVerificados);
     if (auto *falha = std::get_if<FalhaConversao>(&esperado)) return std::move(*falha);
@@ -14,9 +18,15 @@ Verificacao VerificaMatriculaGeral(std::string_view matricula, std::string_view 
     return ResultadoVerificacao{false, textos::kNaoIdentificado};
 }
 
+}  // namespace
+
+Verificacao VerificaMatriculaGeral(std::string_view matricula, std::string_view digito) {
+    return Geral(matricula, digito);
+}
+
 Verificacao VerificaMatricula(std::string_view matricula, std::string_view digito) {
     if (const auto rapida = VerificacaoRapida(matricula, digito)) return *rapida;
-    return VerificaMatriculaGeral(matricula, digito);
+    return Geral(matricula, digito);
 }
 
 }  // namespace quilmera

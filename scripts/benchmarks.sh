@@ -6,18 +6,20 @@
 # command line over ten million lines beside wc -l, a plain line loop and awk
 # (docs/figures-cli.md holds that table).
 #   scripts/benchmarks.sh [RUNS, default 15]
-#   scripts/benchmarks.sh --cli [RUNS]      the command line's table alone
+#   scripts/benchmarks.sh --cli [RUNS]      the command line's table alone (docs/figures-cli.md)
+#   scripts/benchmarks.sh --no-cli [RUNS]   all but the command line's (docs/figures.md)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/prepara.sh"
 so_cli=false
-if [ "${1:-}" = "--cli" ]; then
-    so_cli=true
-    shift
-fi
+sem_cli=false
+case "${1:-}" in
+    --cli) so_cli=true; shift ;;
+    --no-cli) sem_cli=true; shift ;;
+esac
 instala_para construcao execucao medidas
 
 execucoes="${1:-15}"
-[[ "$execucoes" =~ ^[0-9]+$ ]] && [ "$execucoes" -ge 1 ] || falha "usage: scripts/benchmarks.sh [--cli] [runs]"
+[[ "$execucoes" =~ ^[0-9]+$ ]] && [ "$execucoes" -ge 1 ] || falha "usage: scripts/benchmarks.sh [--cli | --no-cli] [runs]"
 medidas="$raiz/build-bench"
 constroi bench
 b="$medidas/tests/benchmarks"
@@ -70,6 +72,11 @@ echo "| user action (offscreen, median of 2000, handler and repaint) | time |"
 echo "|---|---|"
 sed -E 's/^(.*) ([0-9.]+) us$/| \1 | \2 µs |/' "$relatorio/acoes.txt"
 echo
+fi
+
+if "$sem_cli"; then
+    echo "Every run: $relatorio/"
+    exit 0
 fi
 
 # The command line, on the benchmark file: ten million numbers, valid and

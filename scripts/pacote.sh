@@ -7,5 +7,5 @@
 #   sudo apt-get install ./build-package/quilmera_*.deb   (with sudo)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/prepara.sh"
-instala_para construcao execucao testes pacote
+instala_para construcao execucao testes postgresql pacote
 constroi_pacote "$raiz/build-package"

@@ -3,7 +3,7 @@
 # Installs what is missing, builds Quilmera and runs every test: first the
 # everyday build's (the Debian package's included), then the checking
 # build's (sanitizers, and a short run of each fuzz target), then the rules',
-# the settings reader's and quilmera-cli's tests built for s390x, a
+# the settings reader's, quilmera-cli's and the C library's tests built for s390x, a
 # big-endian machine, under qemu-user (no window: Debian has no Qt to link
 # for s390x here), and last the Windows build (scripts/windows.sh) with its
 # tests under wine. The window tests run on Qt's offscreen platform: no
@@ -11,9 +11,11 @@
 # a part of them (see the README).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/prepara.sh"
-instala_para construcao execucao testes verificacoes pacote s390x
+instala_para construcao execucao testes postgresql verificacoes pacote s390x
 
-constroi dev
+# The extension on, whatever an earlier configuration without PostgreSQL
+# (scripts/run.sh's, say) left in the cache.
+constroi dev -DQUILMERA_POSTGRESQL=ON
 echo "quilmera: tests of the everyday build, the Debian package's included"
 testa all
 
@@ -21,7 +23,7 @@ echo "quilmera: tests under AddressSanitizer and UndefinedBehaviorSanitizer, and
 constroi checks
 testa checks
 
-echo "quilmera: tests of the rules, the settings reader and quilmera-cli built for s390x (big-endian), under qemu-user"
+echo "quilmera: tests of the rules, the settings reader, quilmera-cli and the C library built for s390x (big-endian), under qemu-user"
 if qemu_s390x_funciona; then
     constroi s390x
     testa s390x

@@ -184,6 +184,13 @@ empacota() {
         -DICONE="$raiz/resources/windows/quilmera.ico" \
         -DTAMANHO_KB="$(du -sk "$origem" | cut -f1)" "$raiz/resources/windows/quilmera.nsi" >&2 ||
         falha "makensis failed"
+    # The C library for the office's own programs, in the zip alone (the
+    # installer above is made without it): the DLL, its import library, the
+    # list of its exports for a linker that makes its own, and the header.
+    mkdir -p "$origem/biblioteca"
+    x86_64-w64-mingw32-strip -o "$origem/biblioteca/quilmera.dll" "$windows/quilmera.dll"
+    cp "$windows/quilmera.lib" "$windows/quilmera.def" "$raiz/lib/quilmera.h" "$origem/biblioteca/"
+    (cd "$pasta" && TZ=UTC zip -q -X -r -9 "$zip" "Quilmera-$versao/biblioteca") || falha "zip failed"
     echo "$instalador"
     echo "$zip"
 }

@@ -77,6 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoIni{"long_value_cut", "[ano_corrente]\nano=" + kLonga + "\n", kLonga.substr(0, 2047)},
         CasoIni{"long_utf8_value_cut_between_characters", "[ano_corrente]\nano=" + std::string(2046, '7') + "ç\n",
                 std::string(2046, '7')},
+        // Of a line, the first kMaiorLinhaIni bytes count: a value that
+        // ends there is whole, one byte more is cut, and the line after a
+        // longer one is read as a line of its own.
+        CasoIni{"longest_line_whole", "[ano_corrente]\nano" + std::string(kMaiorLinhaIni - 8, ' ') + "=2010\n", "2010"},
+        CasoIni{"line_past_the_longest_cut", "[ano_corrente]\nano" + std::string(kMaiorLinhaIni - 7, ' ') + "=2010\n",
+                "201"},
+        CasoIni{"line_after_a_longer_one", "[ano_corrente]\n" + std::string(kMaiorLinhaIni + 10, 'x') + "ano=1\nano=2010\n",
+                "2010"},
         CasoIni{"utf16_little_endian", Utf16(u"[ano_corrente]\r\nano=2020 ç\r\n", false), "2020 ç"},
         CasoIni{"utf16_big_endian", Utf16("[ano_corrente]\r\nano=2021\r\n", true), "2021"},
         CasoIni{"utf16_surrogate_pair", Utf16(u"[ano_corrente]\nano=\U0001F600\n", false), "\xF0\x9F\x98\x80"},

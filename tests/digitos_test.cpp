@@ -69,5 +69,52 @@ TEST(CalculaDigitoTest, RemaindersOneAndTenBothGiveOneAndOnlyZeroGivesZero) {
     EXPECT_EQ(std::get<char>(CalculaDigito("1", 1)), '9');  // sum 2: 20 mod 11 = 9
 }
 
+// The rule as written, character by character: weights 2, 3, … from the
+// right; r = 10 × sum mod 11; 10 gives 1.
+char DigitoPelaDefinicao(const std::string &digitos) {
+    long soma = 0;
+    long peso = 2;
+    for (std::size_t i = digitos.size(); i-- > 0; ++peso) soma += peso * (digitos[i] - '0');
+    const long resto = 10 * soma % 11;
+    return static_cast<char>('0' + (resto == 10 ? 1 : resto));
+}
+
+// Texts of every width from 1 to 48, across the widths the fast form adds
+// up (8 to 32) and the plain loop past them: all nines (the largest sums,
+// the end of the digits' table), a count, and a pattern with both remainders
+// that give 1.
+TEST(CalculaDigitosTest, EveryWidthGivesTheDefinitionsDigits) {
+    for (std::size_t n = 1; n <= 48; ++n) {
+        std::string contagem, padrao;
+        for (std::size_t i = 0; i < n; ++i) {
+            contagem += static_cast<char>('0' + (i + 1) % 10);
+            padrao += static_cast<char>('0' + (7 * i + 3) % 10);
+        }
+        for (const std::string &texto : {std::string(n, '9'), contagem, padrao}) {
+            const char primeiro = DigitoPelaDefinicao(texto);
+            const std::string esperado{primeiro, DigitoPelaDefinicao(texto + primeiro)};
+            const auto resultado = CalculaDigitos(texto + "x", n);
+            ASSERT_TRUE(std::holds_alternative<std::string>(resultado)) << texto;
+            EXPECT_EQ(std::get<std::string>(resultado), esperado) << texto;
+            EXPECT_EQ(std::get<char>(CalculaDigito(texto, n)), primeiro) << texto;
+        }
+    }
+}
+
+// A byte just outside the digits, or not ASCII, at each place of each width
+// the fast form reads, the last bytes read twice among them: the failure
+// names it.
+TEST(CalculaDigitosTest, ANonDigitAtAnyPlaceOfAFastWidthIsNamed) {
+    for (std::size_t n = 8; n <= 34; ++n)
+        for (std::size_t i = 0; i < n; ++i)
+            for (const char fora : {'/', ':', ' ', '\xC0'}) {
+                std::string texto(n, '5');
+                texto[i] = fora;
+                const auto resultado = CalculaDigitos(texto, n);
+                ASSERT_TRUE(std::holds_alternative<FalhaConversao>(resultado)) << n << " " << i;
+                EXPECT_EQ(std::get<FalhaConversao>(resultado).recusado, std::string(1, fora)) << n << " " << i;
+            }
+}
+
 }  // namespace
 }  // namespace quilmera

@@ -640,6 +640,30 @@ private slots:
         QCOMPARE(cns->text(), QString("12"));
     }
 
+    // Without a page switch the guard drops nothing: a double click in a
+    // part field reaches it whole and selects the word under the pointer.
+    void aDoubleClickWithoutAPageSwitchReachesTheControl() {
+        VaiParaGeracao();
+        QWidget *janela = t->janela.get();
+        QLineEdit *campo = t->Campo("Ecns");
+        campo->setText("123456");
+        const QPoint ponto = campo->mapTo(janela, campo->rect().center());
+        static int instante = 300000000;
+        instante += 100000;
+        const auto envia = [&](QEvent::Type tipo, int espera) {
+            instante += espera;
+            const Qt::MouseButtons estado = tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            qt_handleMouseEvent(janela->windowHandle(), QPointF(ponto), janela->mapToGlobal(QPointF(ponto)), estado,
+                                Qt::LeftButton, tipo, Qt::NoModifier, instante);
+        };
+        envia(QEvent::MouseButtonPress, 0);
+        envia(QEvent::MouseButtonRelease, 60);
+        envia(QEvent::MouseButtonPress, 90);
+        envia(QEvent::MouseButtonRelease, 60);
+        QCOMPARE(t->Foco(), QString("Ecns"));
+        QCOMPARE(campo->selectedText(), QString("123456"));
+    }
+
     void groupCaptionsStandOnTheFrameLine_data() {
         QTest::addColumn<QString>("grupo");
         QTest::addColumn<QString>("primeiro");  // the control nearest the frame's top

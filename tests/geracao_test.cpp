@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "composicao.h"
 #include "geracao.h"
 
 #include <gtest/gtest.h>
@@ -88,9 +89,66 @@ INSTANTIATE_TEST_SUITE_P(
                         p[6] = "\xAC" "00";
                         return p;
                     }(), "\xAC", CasoGeracao::falha},
+        // A tab and a blank after the book type are trimmed for the width
+        // test but stand in the number: the blank, right of the tab, is named.
+        CasoGeracao{"blank_after_tab_in_a_part", Com(4, "1\t "), " ", CasoGeracao::falha},
         // Blanks after the last part push characters past the 29th.
         CasoGeracao{"blank_after_last_part", Com(7, "0000001 "), " ", CasoGeracao::falha}),
     [](const testing::TestParamInfo<CasoGeracao> &info) { return std::string(info.param.nome); });
+
+// From the parts a user types: each normalised as leaving its field, then generated.
+struct CasoComposicao {
+    const char *nome;
+    PartesEditaveis partes;
+    std::string esperado;  // display text, the part's message, the box text, or the character named
+    enum { gerada, aviso, recusada, falha } tipo;
+};
+
+void PrintTo(const CasoComposicao &caso, std::ostream *os) { *os << caso.nome; }
+
+class CompoeMatriculaTest : public testing::TestWithParam<CasoComposicao> {};
+
+TEST_P(CompoeMatriculaTest, NormalisesEachPartThenGenerates) {
+    const CasoComposicao &caso = GetParam();
+    const Composicao resultado = CompoeMatricula(caso.partes);
+    switch (caso.tipo) {
+    case CasoComposicao::gerada:
+        ASSERT_TRUE(std::holds_alternative<MatriculaGerada>(resultado));
+        EXPECT_EQ(std::get<MatriculaGerada>(resultado).exibicao, caso.esperado);
+        break;
+    case CasoComposicao::aviso:
+        ASSERT_TRUE(std::holds_alternative<AvisoParte>(resultado));
+        EXPECT_EQ(std::get<AvisoParte>(resultado).mensagem, caso.esperado);
+        break;
+    case CasoComposicao::recusada:
+        ASSERT_TRUE(std::holds_alternative<GeracaoRecusada>(resultado));
+        EXPECT_EQ(std::get<GeracaoRecusada>(resultado).texto, caso.esperado);
+        break;
+    case CasoComposicao::falha:
+        ASSERT_TRUE(std::holds_alternative<FalhaConversao>(resultado));
+        EXPECT_EQ(std::get<FalhaConversao>(resultado).recusado, caso.esperado);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editaveis, CompoeMatriculaTest,
+    testing::Values(
+        CasoComposicao{"worked_example_padded", {"123456", "1", "2010", "1", "1", "1", "1"},
+                       "1234560155 2010 1 0001 001 0000001 79", CasoComposicao::gerada},
+        CasoComposicao{"cns_padded", {"45", "01", "2010", "1", "0001", "001", "0000001"},
+                       "0000450155 2010 1 0001 001 0000001 89", CasoComposicao::gerada},
+        CasoComposicao{"first_message_in_page_order", {"123456", "", "210", "1", "1", "1", "1"},
+                       "Preencha o campo Acervo corretamente.", CasoComposicao::aviso},
+        CasoComposicao{"year_width_message", {"123456", "1", "210", "1", "1", "1", "1"},
+                       "Preencha o campo ano de registro corretamente.", CasoComposicao::aviso},
+        CasoComposicao{"zero_book_type", {"123456", "1", "2010", "0", "1", "1", "1"},
+                       "Preencha o campo tipo do livro.", CasoComposicao::aviso},
+        CasoComposicao{"long_sheet_left_as_is_then_short_part", {"123456", "1", "2010", "1", "1", "0001", "1"},
+                       "Preencha até o número máximo.", CasoComposicao::recusada},
+        CasoComposicao{"pasted_letter_names_the_whole_text", {"12a", "1", "2010", "1", "1", "1", "1"}, "12a",
+                       CasoComposicao::falha}),
+    [](const testing::TestParamInfo<CasoComposicao> &info) { return std::string(info.param.nome); });
 
 }  // namespace
 }  // namespace quilmera

@@ -69,8 +69,13 @@ lintian_limpo() {
 # is not asked: Debian 12's toolchain (hardening=+all included) does not mark
 # binaries with it, so hardening-check would find it in no package there.
 endurecido() {  # BINARY
-    hardening-check "$arvore/$1"
-    hardening-check --quiet --nocfprotection "$arvore/$1" >/dev/null
+    endurecido_em "$arvore" "$1"
+}
+endurecido_em() {  # ROOT BINARY [HARDENING-CHECK OPTIONS…]
+    local binario="$1/$2"
+    shift 2
+    hardening-check "$binario"
+    hardening-check --quiet --nocfprotection "$@" "$binario" >/dev/null
 }
 
 # No run path at all: the loader's default path finds every library, and an
@@ -117,6 +122,68 @@ confere "the clipboard's holder is hardened" endurecido usr/lib/quilmera/quilmer
 confere "quilmera-cli is hardened" endurecido usr/bin/quilmera-cli
 confere "no run path in the packaged executables" sem_runpath usr/lib/quilmera/Quilmera usr/lib/quilmera/quilmera-guarda usr/bin/quilmera-cli
 
+# The C library's two packages, from the same source.
+biblioteca=$(ls "$(dirname "$pacote")"/libquilmera1_*.deb)
+desenvolvimento=$(ls "$(dirname "$pacote")"/libquilmera-dev_*.deb)
+versao=$(dpkg-deb -f "$pacote" Version)
+mkdir -p "$pasta/biblioteca" "$pasta/desenvolvimento"
+dpkg-deb -e "$biblioteca" "$pasta/biblioteca/controle"
+dpkg-deb -e "$desenvolvimento" "$pasta/desenvolvimento/controle"
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+# The library and the files to build with it, each in its package, unpacked
+# into one root as installing both puts them.
+sistema="$pasta/sistema"
+dpkg-deb -x "$biblioteca" "$sistema"
+dpkg-deb -x "$desenvolvimento" "$sistema"
+so_em() {  # PACKAGE FILE
+    dpkg-deb -c "$1" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' | grep -qxF -- "$2"
+}
+real=$(readlink "$sistema/usr/lib/$multiarch/libquilmera.so.1")
+simbolos() {
+    grep -qx "libquilmera.so.1 libquilmera1 #MINVER#" "$pasta/biblioteca/controle/symbols" &&
+        grep -q "^ quilmera_verifica@QUILMERA_1 " "$pasta/biblioteca/controle/symbols"
+}
+dev_depende() { grep "^Depends:" "$pasta/desenvolvimento/controle/control" | grep -qF "libquilmera1 (= $versao)"; }
+# A consumer built as a user builds one: C99, its flags from pkg-config, and run.
+consumidor() {
+    local flags
+    flags=$(PKG_CONFIG_SYSROOT_DIR="$sistema" PKG_CONFIG_LIBDIR="$sistema/usr/lib/$multiarch/pkgconfig" \
+        pkg-config --cflags --libs quilmera) || return 1
+    # shellcheck disable=SC2086  # pkg-config's flags are words
+    cc -std=c99 -Wall -Wextra -Wpedantic -Werror "$raiz/tests/lib/exemplos_test.c" $flags -o "$pasta/consumidor" &&
+        LD_LIBRARY_PATH="$sistema/usr/lib/$multiarch" "$pasta/consumidor" "$raiz/tests/lib/exemplos.tsv" >"$pasta/consumidor.txt" ||
+        { cat "$pasta/consumidor.txt"; return 1; }
+}
+confere "libquilmera1 holds the library under its soname" so_em "$biblioteca" "./usr/lib/$multiarch/libquilmera.so.1 -> $real"
+confere "libquilmera1 holds nothing to build with" eval '! so_em "$biblioteca" "./usr/lib/$multiarch/libquilmera.so -> libquilmera.so.1"'
+confere "libquilmera-dev holds the header" so_em "$desenvolvimento" "./usr/include/quilmera.h"
+confere "libquilmera-dev holds the link to build with" so_em "$desenvolvimento" "./usr/lib/$multiarch/libquilmera.so -> libquilmera.so.1"
+confere "libquilmera-dev holds the pkg-config file" so_em "$desenvolvimento" "./usr/lib/$multiarch/pkgconfig/quilmera.pc"
+confere "libquilmera-dev holds the CMake package" so_em "$desenvolvimento" "./usr/lib/$multiarch/cmake/Quilmera/QuilmeraConfig.cmake"
+confere "libquilmera1 ships its symbols file" simbolos
+confere "libquilmera-dev depends on the library of its own version" dev_depende
+# The library's only libc calls are memcpy, memmove and memset of the
+# standard library's strings, on sizes known at run time alone, which
+# _FORTIFY_SOURCE (it is on) has no check for: hardening-check finds no
+# protected call to count.
+confere "the library is hardened" endurecido_em "$sistema" "usr/lib/$multiarch/$real" --nofortify
+confere "no run path in the library" eval '! readelf -d "$sistema/usr/lib/$multiarch/$real" | grep -E "\((RUNPATH|RPATH)\)"'
+confere "a C99 program builds with pkg-config against the packages and gives the design's answers" consumidor
+
+# The PostgreSQL extension's package, on the library's.
+extensao=$(ls "$(dirname "$pacote")"/postgresql-15-quilmera_*.deb)
+mkdir -p "$pasta/extensao"
+dpkg-deb -e "$extensao" "$pasta/extensao/controle"
+dpkg-deb -x "$extensao" "$sistema"
+extensao_depende() { grep "^Depends:" "$pasta/extensao/controle/control" | grep -q "libquilmera1" &&
+    grep "^Depends:" "$pasta/extensao/controle/control" | grep -q "postgresql-15"; }
+confere "postgresql-15-quilmera holds the module" so_em "$extensao" "./usr/lib/postgresql/15/lib/quilmera.so"
+confere "postgresql-15-quilmera holds the control file" so_em "$extensao" "./usr/share/postgresql/15/extension/quilmera.control"
+confere "postgresql-15-quilmera holds the SQL script" so_em "$extensao" "./usr/share/postgresql/15/extension/quilmera--1.0.sql"
+confere "postgresql-15-quilmera depends on libquilmera1 and postgresql-15" extensao_depende
+confere "the module is hardened" endurecido_em "$sistema" usr/lib/postgresql/15/lib/quilmera.so
+confere "no run path in the module" eval '! readelf -d "$sistema/usr/lib/postgresql/15/lib/quilmera.so" | grep -E "\((RUNPATH|RPATH)\)"'
+
 # Reproducible: the same commit, built again elsewhere and later, gives the
 # same bytes.
 sleep 2
@@ -124,6 +191,9 @@ inicio=$(date +%s)
 outro=$(constroi_pacote "$pasta/segunda/noutra-pasta" "fonte-de-quilmera")
 echo "built $outro in $(($(date +%s) - inicio)) s"
 confere "two builds give byte-identical packages" cmp "$pacote" "$outro"
+for deb in "$biblioteca" "$desenvolvimento" "$extensao"; do
+    confere "two builds give a byte-identical $(basename "${deb%%_*}")" cmp "$deb" "$(dirname "$outro")/$(basename "$deb")"
+done
 
 echo "$falhas failed"
 [ "$falhas" -eq 0 ]

@@ -83,6 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNormaliza{"termo_empty", Parte::numeroTermo, "", AvisoParte{"Preencha o campo Número do Termo corretamente."}},
         // Pasted text the conversion still takes is padded as it stands.
         CasoNormaliza{"cns_pasted_leading_blank", Parte::cns, " 12", NovoTexto{"000 12"}},
+        // A negative value is no zero: padded as it stands, or left at full
+        // width; minus zero is zero.
+        CasoNormaliza{"cns_negative_padded", Parte::cns, "-5", NovoTexto{"0000-5"}},
+        CasoNormaliza{"ano_negative_full_width", Parte::anoRegistro, "-210", NadaAFazer{}},
+        CasoNormaliza{"termo_minus_zero", Parte::numeroTermo, "-0", AvisoParte{"Preencha o campo Número do Termo corretamente."}},
         CasoNormaliza{"cns_blanks_only_is_empty", Parte::cns, "   ",
                       AvisoParte{"Preencha o campo Identificação da serventia corretamente."}},
         // The year and the book type keep their text and draw the width message.

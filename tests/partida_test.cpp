@@ -38,6 +38,24 @@ struct Geometria {
 // A folder name as a copy from an old Windows share gives it: Latin-1, no UTF-8.
 const std::string kPastaLatin1 = "Cart\xf3rio";
 
+// A temporary folder removed by its bytes, with all it holds: QTemporaryDir
+// removes by names decoded from the locale's encoding, and leaves behind a
+// folder named in Latin-1 under a UTF-8 locale.
+class PastaTemporaria {
+public:
+    PastaTemporaria() { base_.setAutoRemove(false); }
+    ~PastaTemporaria() {
+        std::error_code erro;
+        std::filesystem::remove_all(raiz, erro);
+    }
+
+private:
+    QTemporaryDir base_;
+
+public:
+    const std::filesystem::path raiz = QFile::encodeName(base_.path()).toStdString();
+};
+
 void Escreve(const std::filesystem::path &arquivo, const std::string &conteudo) {
     std::ofstream(arquivo, std::ios::binary) << conteudo;
 }
@@ -194,8 +212,8 @@ private slots:
 #ifndef __linux__
         QSKIP("folder names are bytes on Linux; the test watches the opened files with inotify");
 #else
-        QTemporaryDir base;
-        const std::filesystem::path raiz = QFile::encodeName(base.path()).toStdString();
+        const PastaTemporaria base;
+        const std::filesystem::path &raiz = base.raiz;
         const std::filesystem::path pasta = raiz / kPastaLatin1;
         const std::filesystem::path trabalho = raiz / "trabalho";
         std::filesystem::create_directory(pasta);
@@ -269,8 +287,8 @@ private slots:
         QFETCH(QByteArray, pasta);
         QFETCH(QByteArray, executavel);
         QFETCH(QString, titulo);
-        QTemporaryDir base;
-        const std::filesystem::path folder = QFile::encodeName(base.path()).toStdString() / std::filesystem::path(pasta.toStdString());
+        const PastaTemporaria base;
+        const std::filesystem::path folder = base.raiz / pasta.toStdString();
         std::filesystem::create_directory(folder);
         const std::filesystem::path programa = folder / executavel.toStdString();
         Escreve(std::filesystem::path(programa).replace_extension(".ini"), "[ano_corrente]\r\nano=2010\r\n");

@@ -26,15 +26,19 @@ confere_arvore() {  # ROOT WHAT: every ELF executable under ROOT
             esac
         done < <(printf '%s\n' "$caminhos" | tr ':' '\n')
     # The Debian package's own build trees (tests/pacote) are the package
-    # test's: it checks the packaged executables, and it may be writing them
-    # while this runs.
-    done < <(find "$raiz" -type f -perm -u+x -not -path '*/CMakeFiles/*' -not -path "$construcao/tests/pacote/*" -print0)
+    # test's: it checks the packaged executables, and it may be making and
+    # removing them while this runs, so find does not even enter them. No
+    # other test makes or removes folders in the build tree.
+    done < <(find "$raiz" \( -name CMakeFiles -o -path "$construcao/tests/pacote" \) -prune -o \
+                  -type f -perm -u+x -print0)
     echo "$o_que: $vistos executables checked"
     [ "$vistos" -gt 0 ] || { echo "FAIL: $o_que: no executable found"; falhas=$((falhas + 1)); }
 }
 
 tem() {  # ROOT NAME: the check saw that executable
-    if ! find "$1" -type f -name "$2" | grep -q .; then
+    # By what find prints, not by its status, which a folder removed while
+    # it walks would make a failure.
+    if [ -z "$(find "$1" -type f -name "$2" -print -quit 2>/dev/null)" ]; then
         echo "FAIL: $2 not found under $1"
         falhas=$((falhas + 1))
     fi
@@ -48,7 +52,7 @@ DESTDIR="$trabalho" cmake --install "$construcao" --prefix /usr >/dev/null
 confere_arvore "$trabalho" "install"
 # What the build made of the program (not the tests) is installed.
 for nome in quilmera-cli Quilmera; do
-    if find "$construcao" -type f -name "$nome" | grep -q .; then tem "$trabalho" "$nome"; fi
+    if [ -n "$(find "$construcao" -type f -name "$nome" -print -quit 2>/dev/null)" ]; then tem "$trabalho" "$nome"; fi
 done
 
 echo "$falhas failed"

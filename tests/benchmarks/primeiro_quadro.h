@@ -12,15 +12,23 @@
 #include <cstdio>
 #include <ctime>
 
+// Watches every paint of the application, not the window's own: a window
+// whose body is covered by a child (Quilmera's scroll area) gets no paint
+// event of its own, only its children do. The first paint of any widget of
+// the window starts its first frame.
 class PrimeiroQuadro : public QObject {
 public:
-    explicit PrimeiroQuadro(QWidget *janela) : QObject(janela) { janela->installEventFilter(this); }
+    explicit PrimeiroQuadro(QWidget *janela) : QObject(janela), janela_(janela) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
     bool eventFilter(QObject *objeto, QEvent *evento) override {
-        if (evento->type() == QEvent::Paint && !visto_) {
+        if (evento->type() == QEvent::Paint && !visto_ && objeto->isWidgetType() &&
+            static_cast<QWidget *>(objeto)->window() == janela_) {
             visto_ = true;
-            // After the paint event returns, the frame goes to the screen;
-            // the queued call runs once that flush is done.
+            // The widgets of one frame are painted in one go, and then the
+            // frame goes to the screen; the queued call runs once that flush
+            // is done.
             QTimer::singleShot(0, this, [] {
                 timespec agora{};
                 clock_gettime(CLOCK_MONOTONIC, &agora);
@@ -33,5 +41,6 @@ public:
     }
 
 private:
+    QWidget *janela_;
     bool visto_ = false;
 };

@@ -11,6 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     const auto caracteres = Caracteres(texto);
 
     const auto resultado = quilmera::CalculaDigitos(texto, n);
+    // One digit alone is the first of the two, or the same failure.
+    const auto um = quilmera::CalculaDigito(texto, n);
+    FUZZ_CHECK(um.index() == resultado.index());
+    if (const auto *digito = std::get_if<char>(&um)) FUZZ_CHECK(*digito == std::get<std::string>(resultado)[0]);
+    else FUZZ_CHECK(std::get<quilmera::FalhaConversao>(um) == std::get<quilmera::FalhaConversao>(resultado));
     bool achou = false;
     const std::string_view naoDigito = UltimoNaoDigito(caracteres, n, achou);
     if (caracteres.size() < n) {
