@@ -25,6 +25,10 @@ if(NOT QUILMERA_JANELA)
 endif()
 
 install(TARGETS Quilmera RUNTIME DESTINATION ${QUILMERA_PASTA_PRIVADA})
+# Beside the window, which starts it as it ends (ui/copia.h).
+if(TARGET quilmera-guarda)
+  install(TARGETS quilmera-guarda RUNTIME DESTINATION ${QUILMERA_PASTA_PRIVADA})
+endif()
 install(FILES resources/Quilmera.ini DESTINATION ${QUILMERA_CONFIGURACOES})
 install(FILES ui/quilmera.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(CODE "

@@ -243,17 +243,20 @@ bool Utf8Valido(std::string_view texto);
 
 // Whether a character draws nothing or looks like another when shown alone:
 // the C1 control codes, the separators other than the blank (a no-break
-// space, U+2028, U+2029…), the format characters (a zero-width space, the
+// space, U+2028, U+2029…) and the braille blank U+2800, the format characters (a zero-width space, the
 // byte-order mark, every bidirectional control…) and the other characters
 // that are ignored by default (variation selectors, Hangul fillers…).
 bool Invisivel(char32_t ponto);
 
 // The text as one readable line in which every character can be seen and
-// told apart: control characters (codes below 32, and 127) as their pictures
-// ("\t" as "\u2409"), every character Invisivel names as its code in angle
-// brackets ("<U+200B>"), and each byte that does not start a well-formed
-// character as U+FFFD. No bidirectional control survives, so the line
-// cannot reorder the sentence it stands in.
+// told apart, in whole characters as they are drawn: control characters
+// (codes below 32, and 127) as their pictures ("\t" as "\u2409"), as its
+// code in angle brackets ("<U+200B>") every character Invisivel names, a
+// combining mark with no character of the text kept before it to sit on
+// (it would sit on the quote before the text), and a regional indicator
+// left without its pair (half a flag), and each byte that does not start a
+// well-formed character as U+FFFD. No bidirectional control survives, so
+// the line cannot reorder the sentence it stands in.
 std::string Legivel(std::string_view texto);
 // The same, without a copy when the text is readable already: the text
 // itself, else Legivel's, made in `guarda`.

@@ -16,10 +16,10 @@ falha() {
 
 # Debian's packages for each purpose (the README lists them with their reasons).
 declare -A pacotes_para=(
-    [construcao]="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev"
+    [construcao]="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev"
     [execucao]="qt6-translations-l10n fonts-liberation fonts-dejavu-core"
     [tela_virtual]="xvfb xauth scrot"
-    [testes]="googletest libgtest-dev qt6-base-private-dev python3"
+    [testes]="googletest libgtest-dev qt6-base-private-dev python3 xvfb xauth xdotool xclip"
     [postgresql]="postgresql-15 postgresql-server-dev-15 make"
     [verificacoes]="clang libclang-rt-14-dev llvm"
     [s390x]="g++-s390x-linux-gnu qemu-user googletest"

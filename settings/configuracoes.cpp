@@ -26,7 +26,11 @@ constexpr std::array<char16_t, 32> kDe80a9F{
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-std::string DeWindows1252(std::string_view bytes) {
+
+}  // namespace
+
+std::string DeUtf8OuWindows1252(std::string_view bytes) {
+    if (Utf8Valido(bytes)) return std::string(bytes);
     std::string utf8;
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
@@ -34,6 +38,8 @@ std::string DeWindows1252(std::string_view bytes) {
     }
     return utf8;
 }
+
+namespace {
 
 std::string Valor(std::string_view bruto) {
     bruto = bruto.substr(0, bruto.find('\0'));
@@ -47,7 +53,7 @@ std::string Valor(std::string_view bruto) {
         while (utf8 && fim > 0 && (static_cast<unsigned char>(bruto[fim]) & 0xC0) == 0x80) --fim;
         bruto = bruto.substr(0, fim);
     }
-    return utf8 ? std::string(bruto) : DeWindows1252(bruto);
+    return DeUtf8OuWindows1252(bruto);
 }
 
 // Reads the file byte by byte, or, after a UTF-16 byte-order mark (as

@@ -37,6 +37,11 @@ struct ChaveIni {
     std::string_view chave;
 };
 
+// A text the system gives as bytes (a value of the file, a file's name) as
+// UTF-8: as it is when it is UTF-8, else read as Windows-1252, the design's
+// character set, so that a Latin-1 "Cartório" stays "Cartório".
+std::string DeUtf8OuWindows1252(std::string_view bytes);
+
 // In one read of the file, the value of each key in the first section of its
 // name, as UTF-8 (bytes that are not UTF-8 are read as Windows-1252), or
 // nothing when the section or the key is missing.

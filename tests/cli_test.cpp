@@ -552,6 +552,37 @@ TEST_F(CliTest, InvisibleCharactersAreNamedByTheirCodes) {
     EXPECT_EQ(execucao.saida, esperado);
 }
 
+// A number is shown as the window's error box shows a text, in whole
+// characters: on every path, the one that shows a line's common start
+// quickly included, a combining mark with no character to sit on and half
+// a flag are codes, a mark on a digit stays on it.
+TEST_F(CliTest, NumbersAreShownInWholeCharacters) {
+    const std::string d29 = k30.substr(0, 29);
+    const std::vector<std::string> numeros = {
+        "\xCC\x81" + d29,                                            // a combining acute first
+        "\xCD\x82" + d29,                                            // a combining mark past U+033F first
+        d29.substr(0, 10) + "\xCD\x82" + d29.substr(10),             // on a digit
+        d29.substr(0, 10) + "\xCC\x81" + d29.substr(10),             // on a digit, U+0300 to U+033F
+        d29.substr(0, 28) + "\xF0\x9F\x87\xA7\xF0\x9F\x87\xB7",  // a whole flag
+        d29 + "\xF0\x9F\x87\xB7",                                    // half of one
+        "\xE2\xA0\x80" + d29,                                        // the braille blank
+    };
+    std::string linhas;
+    for (const std::string &numero : numeros) linhas += numero + " 41\n";
+    // Later lines of a larger input too, where the bulk path reads them.
+    const std::string entrada = linhas + std::string(200, '\n') + linhas;
+    std::istringstream saida(Executa({"verifica"}, entrada).saida);
+    std::vector<std::string> mostrados;
+    for (std::string linha; std::getline(saida, linha);) mostrados.push_back(linha.substr(linha.find('\t') + 1));
+    ASSERT_EQ(mostrados.size(), 2 * numeros.size());
+    for (std::size_t i = 0; i < mostrados.size(); ++i) {
+        const std::string &numero = numeros[i % numeros.size()];
+        EXPECT_EQ(mostrados[i].substr(0, mostrados[i].find('\t')), quilmera::Legivel(numero + " 41")) << "line " << i + 1;
+    }
+    EXPECT_EQ(quilmera::Legivel("\xCC\x81" "1"), "<U+0301>1");
+    EXPECT_EQ(quilmera::Legivel("1\xCD\x82"), "1\xCD\x82");
+}
+
 // Names with a tab, a line break, an escape sequence and a Latin-1 byte:
 // shell-quoted in the text output and in messages, readable in JSON with
 // their bytes kept.

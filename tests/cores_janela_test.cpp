@@ -109,21 +109,24 @@ private:
         return {controle->objectName(), QRect(controle->mapTo(t->janela.get(), area.topLeft()), area.size()), cor};
     }
 
-    // Every enabled text shown on the current page and in the header is
-    // drawn in its colour at a contrast of 3 : 1 at least against what lies
-    // under it, as the design's lowest (the blue "Válido." on the face).
-    void ConfereTextos(const QStringList &nomes) {
+    // Every text shown on the current page and in the header is drawn in
+    // its colour at a contrast of 3 : 1 at least against what lies under it,
+    // as the design's lowest (the blue "Válido." on the face); a disabled
+    // text, which the clerk still reads (the parts after a generation), at
+    // 4.5 : 1, as the design's platform draws its grey text.
+    void ConfereTextos(const QStringList &nomes, bool habilitados = true) {
         const qreal escala = t->janela->devicePixelRatioF();
         const QImage imagem = t->janela->grab().toImage();
+        const double minimo = habilitados ? 3.0 : 4.5;
         for (const QString &nome : nomes) {
             QWidget *controle = t->Controle(qPrintable(nome));
-            QVERIFY2(controle->isVisible() && controle->isEnabled(), qPrintable(nome));
+            QVERIFY2(controle->isVisible() && controle->isEnabled() == habilitados, qPrintable(nome));
             const Texto texto = TextoDe(controle);
             const QRect area(texto.area.topLeft() * escala, texto.area.size() * escala);
             const QColor fundo = MaisFrequente(imagem, area);
             const double contraste = Contraste(texto.cor, fundo);
             const double desenhado = ContrasteDesenhado(imagem, area, fundo);
-            QVERIFY2(contraste >= 3.0 && desenhado >= 3.0,
+            QVERIFY2(contraste >= minimo && desenhado >= minimo,
                      qPrintable(QString("%1: %2 on %3, %4 : 1, drawn %5 : 1")
                                     .arg(nome, texto.cor.name(), fundo.name())
                                     .arg(contraste, 0, 'f', 2)
@@ -137,7 +140,8 @@ private slots:
         QApplication::setPalette(QPalette());
     }
 
-    // On a desktop without a scheme the window looks as it always has.
+    // On a desktop without a scheme the window looks as it always has, but
+    // for its disabled texts, darker to be read (see the contrast below).
     void theDesignsPaletteIsTheLightDesktops() {
         const QPalette sem = QApplication::palette();
         const QPalette desenho = PaletaDoDesenho();
@@ -145,6 +149,10 @@ private slots:
             for (int papel = 0; papel < QPalette::NColorRoles; ++papel) {
                 const auto g = QPalette::ColorGroup(grupo);
                 const auto p = QPalette::ColorRole(papel);
+                if (g == QPalette::Disabled && (p == QPalette::Text || p == QPalette::WindowText || p == QPalette::ButtonText)) {
+                    QVERIFY(desenho.color(g, p) != sem.color(g, p));
+                    continue;
+                }
                 QVERIFY2(desenho.color(g, p) == sem.color(g, p), qPrintable(QString("group %1, role %2").arg(grupo).arg(papel)));
             }
     }
@@ -189,9 +197,16 @@ private slots:
         for (int i = 0; i < kCamposDasPartes.size(); ++i) geracao << kCamposDasPartes[i] << kRotulosDasPartes[i];
         ConfereTextos(geracao);
         if (QTest::currentTestFailed()) return;
+        ConfereTextos({"Button2", "Button3"}, false);
+        if (QTest::currentTestFailed()) return;
         QVERIFY(leitor.Durante([&] { Clica(t->Botao("Button1")); }).isEmpty());
         QCOMPARE(t->Controle<QLabel>("Label9")->text(), kNumeroDoExemplo);
         ConfereTextos({"Label9", "Button2", "Button3", "EAtribuicao"});
+        if (QTest::currentTestFailed()) return;
+        // The locked parts, which the clerk reads back.
+        QStringList travados;
+        for (const char *campo : kEditaveis) travados << campo;
+        ConfereTextos(travados, false);
     }
 };
 

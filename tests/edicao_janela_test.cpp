@@ -342,6 +342,14 @@ private slots:
         QTest::newRow("emoji in EvMatricula") << "EvMatricula" << d29 + kEmoji
                                               << "'" + kEmoji + "' is not a valid integer value.";
         QTest::newRow("emoji in Ecns") << "Ecns" << "12345" + kEmoji << "'12345" + kEmoji + "' is not a valid integer value.";
+        // The verification names the last character that is no digit: half
+        // of a flag, an accent that would sit on the quote. Each is its code,
+        // as is the braille blank, which looks like a blank.
+        const QString bandeira = QString::fromUcs4(U"\U0001F1E7\U0001F1F7");
+        QTest::newRow("flag cut in half") << "EvMatricula" << QString(28, u'1') + bandeira << "'<U+1F1F7>" + frase;
+        QTest::newRow("combining mark alone") << "EvMatricula" << d29 + QString("\u0301") << "'<U+0301>" + frase;
+        QTest::newRow("whole flag in a part") << "Ecns" << "12" + bandeira << "'12" + bandeira + frase;
+        QTest::newRow("braille blank in a part") << "Ecns" << QString("12\u28003") << "'12<U+2800>3" + frase;
         QTest::newRow("tab drawn as its picture") << "EvMatricula" << d29 + "\t" << QString("'\u2409' is not a valid integer value.");
         QTest::newRow("right-to-left text isolated")
             << "Ecns" << QString("שלום") << QString("\u200E'\u2068שלום\u2069' is not a valid integer value.");

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionGroupBox>
+#include <qpa/qwindowsysteminterface.h>
 
 
 class GeracaoJanelaTest : public TesteDaJanela {
@@ -587,6 +588,56 @@ private slots:
         }
         QCOMPARE(t->Controle<QStackedWidget>("Notebook1")->currentWidget()->objectName(), QString("principal"));
         QVERIFY(leitor.Durante([] {}).isEmpty());
+    }
+
+    // A page switched from the keyboard was switched by no click: a click
+    // just before the key and one just after it, at the same spot, pair as
+    // the platform's double click, and the second still reaches the control
+    // that now stands there.
+    void aClickAfterAKeyboardSwitchIsAClickOfItsOwn() {
+        QWidget *janela = t->janela.get();
+        t->Botao("BitBtn2")->setFocus(Qt::TabFocusReason);
+        QLineEdit *cns = t->Campo("Ecns");
+        // An empty spot of "validar", where "principal" has its first part field.
+        const QPoint ponto(100, 144);
+        QVERIFY(!t->Controle("validar")->childAt(t->Controle("validar")->mapFrom(janela, ponto)));
+        bool duplo = false;
+        static ulong instante = 300000000;
+        instante += 100000;
+        const auto clica = [&](int espera) {
+            for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                instante += tipo == QEvent::MouseButtonPress ? espera : 20;
+                qt_handleMouseEvent(janela->windowHandle(), QPointF(ponto), janela->mapToGlobal(QPointF(ponto)),
+                                    tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, tipo,
+                                    Qt::NoModifier, instante);
+            }
+        };
+        clica(0);
+        instante += 30;
+        QWindowSystemInterface::handleExtendedKeyEvent(janela->windowHandle(), instante, QEvent::KeyPress, Qt::Key_Return,
+                                                       Qt::NoModifier, 36, 0, 0, "\r");
+        QWindowSystemInterface::handleExtendedKeyEvent(janela->windowHandle(), instante + 40, QEvent::KeyRelease,
+                                                       Qt::Key_Return, Qt::NoModifier, 36, 0, 0, "\r");
+        QWindowSystemInterface::flushWindowSystemEvents();
+        QCOMPARE(t->Controle<QStackedWidget>("Notebook1")->currentWidget()->objectName(), QString("principal"));
+        QCOMPARE(t->Foco(), QString("Memo1"));
+        struct Duplo : QObject {
+            bool *visto;
+            QWindow *janela;
+            bool eventFilter(QObject *objeto, QEvent *evento) override {
+                if (evento->type() == QEvent::MouseButtonDblClick && objeto == janela) *visto = true;
+                return false;
+            }
+        } observador;
+        observador.visto = &duplo;
+        observador.janela = janela->windowHandle();
+        qApp->installEventFilter(&observador);
+        clica(150 - 20 - 30);
+        qApp->removeEventFilter(&observador);
+        QVERIFY(duplo);
+        QCOMPARE(t->Foco(), QString("Ecns"));
+        QTest::keyClicks(cns, "12");
+        QCOMPARE(cns->text(), QString("12"));
     }
 
     // Without a page switch the guard drops nothing: a double click in a

@@ -88,6 +88,7 @@ sem_runpath() {  # BINARY...
 }
 
 confere "the window in its private folder" executavel "usr/lib/quilmera/Quilmera"
+confere "the clipboard's holder beside it" executavel "usr/lib/quilmera/quilmera-guarda"
 confere "quilmera-cli on the PATH" executavel "usr/bin/quilmera-cli"
 confere "link on the PATH" tem "./usr/bin/quilmera -> ../lib/quilmera/Quilmera"
 confere "settings name beside the executable links to /etc" \
@@ -117,8 +118,9 @@ confere "man shows quilmera(1)" pagina_de_manual quilmera "gera e verifica núme
 confere "man shows quilmera-cli(1)" pagina_de_manual quilmera-cli "confere e compõe matrículas em lote"
 confere "lintian -EvIL +pedantic: no error, no warning" lintian_limpo
 confere "the window is hardened" endurecido usr/lib/quilmera/Quilmera
+confere "the clipboard's holder is hardened" endurecido usr/lib/quilmera/quilmera-guarda
 confere "quilmera-cli is hardened" endurecido usr/bin/quilmera-cli
-confere "no run path in the packaged executables" sem_runpath usr/lib/quilmera/Quilmera usr/bin/quilmera-cli
+confere "no run path in the packaged executables" sem_runpath usr/lib/quilmera/Quilmera usr/lib/quilmera/quilmera-guarda usr/bin/quilmera-cli
 
 # The C library's two packages, from the same source.
 biblioteca=$(ls "$(dirname "$pacote")"/libquilmera1_*.deb)

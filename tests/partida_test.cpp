@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <filesystem>
 #include <fstream>
@@ -165,6 +166,52 @@ private slots:
         QCOMPARE(processo.readAllStandardOutput(), QByteArray());
     }
 
+    // Where fontconfig offers no Liberation Sans, the design's captions are
+    // cut: the program says in one line which font it took for it.
+    void aMissingStandInFontIsSaidInOneLine_data() {
+        QTest::addColumn<QString>("fontes");  // the one folder of fonts fontconfig offers; empty: the system's
+        QTest::addColumn<QString>("linha");
+        QTest::newRow("only DejaVu") << "/usr/share/fonts/truetype/dejavu"
+                                     << "Quilmera: falta a fonte Liberation Sans (pacote fonts-liberation), que faz as "
+                                        "vezes de MS Sans Serif: os textos usam ";
+        QTest::newRow("the system's fonts") << QString() << QString();
+    }
+    void aMissingStandInFontIsSaidInOneLine() {
+#ifndef __linux__
+        QSKIP("fontconfig chooses the fonts on Linux; Windows carries its own");
+#else
+        QFETCH(QString, fontes);
+        QFETCH(QString, linha);
+        QTemporaryDir pasta;
+        QMap<QString, QString> ambiente{{"QT_QPA_PLATFORM", "offscreen"}};
+        if (!fontes.isEmpty()) {
+            QFile configuracao(pasta.filePath("fonts.conf"));
+            QVERIFY(configuracao.open(QIODevice::WriteOnly));
+            configuracao.write(QString("<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>"
+                                       "<dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n")
+                                   .arg(fontes, pasta.filePath("cache"))
+                                   .toUtf8());
+            configuracao.close();
+            ambiente["FONTCONFIG_FILE"] = configuracao.fileName();
+        }
+        QProcess processo;
+        Executa(processo, ambiente);
+        QVERIFY(processo.waitForStarted());
+        // The fonts are looked at as the application starts, before its window.
+        QTest::qWait(3000);
+        processo.kill();
+        processo.waitForFinished();
+        const QStringList ditas = QString::fromUtf8(processo.readAllStandardError()).split(u'\n').filter("fonte");
+        if (linha.isEmpty()) {
+            QCOMPARE(ditas, QStringList());
+            return;
+        }
+        QCOMPARE(ditas.size(), 1);
+        QVERIFY2(ditas[0].startsWith(linha) && ditas[0].endsWith(" e podem não caber"), qPrintable(ditas[0]));
+        QVERIFY2(!ditas[0].contains("usam Liberation Sans"), qPrintable(ditas[0]));
+#endif
+    }
+
     // The real executable, copied into a folder whose name is no UTF-8 and
     // started from another folder that holds settings files of its own:
     // it opens the file beside it and none in the working directory.
@@ -228,18 +275,32 @@ private slots:
 #endif
     }
 
-    // The window of an executable in such a folder: the year from the file
-    // beside it, and the boxes titled with the executable's name.
+    // The window of an executable in such a folder, or of such a name: the
+    // year from the file beside it, and the boxes titled with the
+    // executable's name, read as Windows-1252 where it is no UTF-8.
+    void aFolderThatIsNotUtf8KeepsTheSettingsAndTheBoxTitle_data() {
+        QTest::addColumn<QByteArray>("pasta");
+        QTest::addColumn<QByteArray>("executavel");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("Latin-1 folder") << QByteArray(kPastaLatin1.c_str()) << QByteArray("Quilmera") << "Quilmera";
+        QTest::newRow("Latin-1 name") << QByteArray("Quilmera") << QByteArray("CART\xd3RIO") << "Cartório";
+        QTest::newRow("Windows-1252 name") << QByteArray("Quilmera") << QByteArray("\x80URO.BIN") << "€uro";
+        QTest::newRow("UTF-8 name") << QByteArray("Quilmera") << QByteArray("CART\xc3\x93RIO") << "Cartório";
+    }
     void aFolderThatIsNotUtf8KeepsTheSettingsAndTheBoxTitle() {
 #ifndef __linux__
         QSKIP("folder names are bytes on Linux");
 #endif
+        QFETCH(QByteArray, pasta);
+        QFETCH(QByteArray, executavel);
+        QFETCH(QString, titulo);
         const PastaTemporaria base;
-        const std::filesystem::path pasta = base.raiz / kPastaLatin1;
-        std::filesystem::create_directory(pasta);
-        Escreve(pasta / "Quilmera.ini", "[ano_corrente]\r\nano=2010\r\n");
+        const std::filesystem::path folder = base.raiz / pasta.toStdString();
+        std::filesystem::create_directory(folder);
+        const std::filesystem::path programa = folder / executavel.toStdString();
+        Escreve(std::filesystem::path(programa).replace_extension(".ini"), "[ano_corrente]\r\nano=2010\r\n");
         t.reset();
-        TForm1 janela(pasta / "Quilmera");
+        TForm1 janela(programa);
         janela.show();
         janela.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&janela));
@@ -248,7 +309,7 @@ private slots:
         Clica(janela.findChild<QLineEdit *>("Ecns"));
         const QList<CaixaLida> caixas = leitor.Durante([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); });
         QCOMPARE(caixas.size(), 1);
-        QCOMPARE(caixas[0].titulo, QString("Quilmera"));
+        QCOMPARE(caixas[0].titulo, titulo);
         QCOMPARE(caixas[0].texto, QString("Preencha o campo Identificação da serventia corretamente."));
     }
 
@@ -265,6 +326,9 @@ private slots:
         QTest::newRow("1920 x 1080 at 150 %") << QSize(1920, 1080) << "1.5" << true;
         // The height fits: only the window's left edge moves.
         QTest::newRow("800 x 600") << QSize(800, 600) << "1" << false;
+        QTest::newRow("1920 x 1080 at 175 %") << QSize(1920, 1080) << "1.75" << true;
+        QTest::newRow("1600 x 900 at 175 %") << QSize(1600, 900) << "1.75" << false;
+        QTest::newRow("1366 x 768 at 175 %") << QSize(1366, 768) << "1.75" << false;
         QTest::newRow("1920 x 1080 at 200 %") << QSize(1920, 1080) << "2" << false;
         // Larger than the screen: the window fills the area and its body scrolls.
         QTest::newRow("1366 x 768 at 200 %") << QSize(1366, 768) << "2" << false;
@@ -325,6 +389,35 @@ private slots:
         if (dispositivo(441) + 2 * borda <= tela.height()) QCOMPARE(g.cliente.height(), 441);
         if (dispositivo(632) + 2 * borda <= tela.width() && g.cliente.height() == 441) QCOMPARE(g.cliente.width(), 632);
         QVERIFY(g.moldura.topLeft() != QPoint(172, 118));
+    }
+
+    // The screen changes while the window is open (xrandr, a docked
+    // laptop): the window is fitted again, as at its start, to each new
+    // size, and gets its own size back on a screen large enough.
+    void aScreenThatChangesWhileOpenKeepsTheWholeWindow() {
+        QScreen *tela = t->janela->screen();
+        const QRect antes = tela->geometry();
+        const auto muda = [&](QSize tamanho) {
+            QWindowSystemInterface::handleScreenGeometryChange(tela, QRect(QPoint(), tamanho), QRect(QPoint(), tamanho));
+            QWindowSystemInterface::flushWindowSystemEvents();
+        };
+        for (const QSize tamanho : {QSize(800, 600), QSize(640, 480), QSize(1024, 768)}) {
+            muda(tamanho);
+            const QRect area(QPoint(), tamanho);
+            QTRY_VERIFY2(area.contains(t->janela->frameGeometry()),
+                         qPrintable(QString("%1 x %2: frame %3, %4, %5 x %6")
+                                        .arg(tamanho.width()).arg(tamanho.height())
+                                        .arg(t->janela->frameGeometry().x()).arg(t->janela->frameGeometry().y())
+                                        .arg(t->janela->frameGeometry().width()).arg(t->janela->frameGeometry().height())));
+            if (tamanho.height() < 500) {
+                // "Sair" is within reach: the body scrolls to it.
+                t->Botao("BitBtn3")->setFocus(Qt::TabFocusReason);
+                const QWidget *sair = t->Botao("BitBtn3");
+                QTRY_VERIFY(t->janela->rect().contains(QRect(sair->mapTo(t->janela.get(), QPoint()), sair->size())));
+            }
+        }
+        QCOMPARE(t->janela->size(), QSize(632, 441));
+        muda(antes.size());
     }
 
     // The child run of the test above: opens the window and prints where,

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <deque>
 #include <random>
@@ -219,6 +220,75 @@ private slots:
         QCOMPARE(caixas[0].abertas, 1);
         QCOMPARE(caixas[0].texto, botao == "Button1" ? QString("Todos os campos devem ser preenchidos.")
                                                      : QString("Preencha a matrícula corretamente"));
+    }
+
+    // A key held on "Validar número de matrícula" or "Gerar número de
+    // matrícula" switches the page once; the focus then stands on the new
+    // page's first control ("Sair" on "validar"), which the held key's
+    // repeats never press. The rows are what X11 sends for a held key (seen
+    // with xdotool under Xvfb): the press, then after the repeat delay a
+    // release and a press at the same instant, over and over, then the
+    // release; Qt marks each pair as a repeat when it has read both at once,
+    // and on a busy machine it had not, the pair looking like a new press.
+    void aHeldKeyIsOnePressWhateverTakesTheFocus_data() {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<bool>("marcadas");  // Qt saw each pair whole
+        QTest::addColumn<int>("atraso");     // ms between the switch and the repeats, and inside the first pair
+        QTest::addColumn<QString>("pagina");
+        QTest::addColumn<QString>("foco");
+        for (const auto &[nome, tecla] : {std::pair("Enter", int(Qt::Key_Return)), std::pair("Space", int(Qt::Key_Space))}) {
+            const QString n = QString::fromLatin1(nome);
+            QTest::newRow(qPrintable(n + " on Validar, repeats marked")) << "BitBtn1" << tecla << true << 0 << "validar" << "BitBtn3";
+            QTest::newRow(qPrintable(n + " on Validar, busy")) << "BitBtn1" << tecla << false << 0 << "validar" << "BitBtn3";
+            QTest::newRow(qPrintable(n + " on Validar, busy, repeats late")) << "BitBtn1" << tecla << false << 60 << "validar" << "BitBtn3";
+            QTest::newRow(qPrintable(n + " on Gerar, busy, repeats late")) << "BitBtn2" << tecla << false << 60 << "principal" << "Memo1";
+        }
+    }
+    void aHeldKeyIsOnePressWhateverTakesTheFocus() {
+        QFETCH(QString, botao);
+        QFETCH(int, tecla);
+        QFETCH(bool, marcadas);
+        QFETCH(int, atraso);
+        QFETCH(QString, pagina);
+        QFETCH(QString, foco);
+#ifdef Q_OS_WIN
+        // Each key message of Windows says whether the key was down: Qt
+        // marks every repeat there, and X11's unmarked pairs never come.
+        if (!marcadas) QSKIP("X11's repeats as Qt may read them on a busy machine");
+#endif
+        Abre();
+        if (botao == "BitBtn1") Clica(t->Botao("BitBtn2"));
+        t->Botao(qPrintable(botao))->setFocus(Qt::TabFocusReason);
+        QWindow *janela = t->janela->windowHandle();
+        const quint32 codigo = tecla == Qt::Key_Space ? 65 : 36;  // X11's key codes
+        const QString texto = tecla == Qt::Key_Space ? " " : "\r";
+        const auto envia = [&](QEvent::Type tipo, ulong instante, bool repeticao) {
+            QWindowSystemInterface::handleExtendedKeyEvent(janela, instante, tipo, tecla, Qt::NoModifier, codigo, 0, 0,
+                                                           texto, repeticao);
+            QWindowSystemInterface::flushWindowSystemEvents();
+        };
+        const QList<CaixaLida> caixas = leitor.Durante([&] {
+            ulong instante = 895035;
+            envia(QEvent::KeyPress, instante, false);
+            QTest::qWait(atraso);
+            instante += 660;  // the repeat delay, then 25 a second
+            for (int i = 0; i < 20; ++i, instante += 40) {
+                envia(QEvent::KeyRelease, instante, marcadas);
+                if (i == 0) QTest::qWait(atraso);
+                envia(QEvent::KeyPress, instante, marcadas);
+            }
+            envia(QEvent::KeyRelease, instante - 27, false);
+        });
+        QVERIFY(caixas.isEmpty());
+        QVERIFY(t->janela->isVisible());
+        QCOMPARE(t->Controle<QStackedWidget>("Notebook1")->currentWidget()->objectName(), pagina);
+        QCOMPARE(t->Foco(), foco);
+        if (foco != "BitBtn3") return;
+        // Let go and pressed again, the key presses "Sair".
+        envia(QEvent::KeyPress, 900000, false);
+        envia(QEvent::KeyRelease, 900090, false);
+        QTRY_VERIFY(!t->janela->isVisible());
     }
 
     void thousandsOfRandomActionsKeepTheDesignsInvariants();

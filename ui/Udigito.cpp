@@ -70,6 +70,18 @@ void SoOQueATeclaAceita(QInputMethodEvent &entrada) {
 
 }  // namespace
 
+// In the order of the part table, as kControlesDasPartes.
+const TForm1::EventosDaParte TForm1::kEventosDasPartes[kNumeroPartes] = {
+    {&TForm1::EcnsKeyPress, &TForm1::EcnsExit},
+    {&TForm1::EacervoKeyPress, &TForm1::EacervoExit},
+    {nullptr, nullptr},
+    {&TForm1::EanoRegistroKeyPress, &TForm1::EanoRegistroExit},
+    {&TForm1::EtipoLivroKeyPress, &TForm1::EtipoLivroExit},
+    {&TForm1::EnumeroLivroKeyPress, &TForm1::EnumeroLivroExit},
+    {&TForm1::EnumeroFolhaKeyPress, &TForm1::EnumeroFolhaExit},
+    {&TForm1::EnumeroTermoKeyPress, &TForm1::EnumeroTermoExit},
+};
+
 TForm1::TForm1(const std::filesystem::path &executavel, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), executavel_(executavel),
       titulo_(TituloAplicacao(DeCaminho(executavel.filename()))) {
@@ -120,6 +132,7 @@ void TForm1::PreparaAparencia() {
 
 // The fields from the part table: their limits and key handling.
 void TForm1::PreparaCampos() {
+    qApp->installEventFilter(new TeclasSeguradas(this));
     auto *teclas = new TeclasDoFormulario(this);
     for (const DefinicaoParte &definicao : kPartes) {
         const ControlesDaParte &controles = kControlesDasPartes[static_cast<std::size_t>(definicao.parte)];
@@ -127,6 +140,9 @@ void TForm1::PreparaCampos() {
         campos_[static_cast<std::size_t>(definicao.parte)] = campo;
         (ui.get()->*controles.rotulo)->adjustSize();  // a label sizes itself to its caption
         if (!Editavel(definicao)) continue;
+        // Every editable part has its two handlers in kEventosDasPartes.
+        if (!Eventos(definicao.parte).keyPress || !Eventos(definicao.parte).exit)
+            qFatal("part field %s has no handlers", qPrintable(campo->objectName()));
         new LimiteDeComprimento(campo, static_cast<int>(definicao.largura));
         // Digits come from the keyboard; what an input method commits all
         // the same (Wayland's do) passes the keystroke rule (eventFilter).
@@ -192,7 +208,8 @@ void TForm1::BitBtn4Click() {
         [this](const ResultadoVerificacao &resultado) {
             PintaTexto(ui->Panel6, resultado.valida ? kAzulValido : kMarrom);
             ui->Panel6->setText(DeUtf8(resultado.legenda));
-            AnunciaResultado(ui->Panel6);  // shown by the first verdict
+            ui->Panel6->setVisible(true);  // hidden until the first verdict
+            AnunciaResultado(ui->Panel6);
         });
 }
 
@@ -245,7 +262,8 @@ void TForm1::HabilitaCampos(bool habilitados) {
         if (Editavel(definicao)) Campo(definicao.parte)->setEnabled(habilitados);
 }
 
-bool TForm1::ParteKeyPress(const QKeyEvent &tecla) const {
+bool TForm1::ParteKeyPress(Parte, const QKeyEvent &tecla) const {
+    // One keystroke rule for every part.
     const std::optional<char32_t> caractere = CaractereDaTecla(tecla);
     return !caractere || AceitaTecla(*caractere);
 }
@@ -284,7 +302,7 @@ void TForm1::FocoMudou(QWidget *antes, QWidget *agora) {
     // Leaving a field means another control of this window takes the focus:
     // a box opening or the window losing activation is no leaving.
     if (normalizando_ || !antes || !agora || agora->window() != this) return;
-    if (const std::optional<Parte> parte = ParteDoCampo(antes)) ParteExit(*parte);
+    if (const std::optional<Parte> parte = ParteDoCampo(antes)) (this->*Eventos(*parte).exit)();
 }
 
 std::optional<Parte> TForm1::ParteDoCampo(const QObject *objeto) const {
@@ -296,7 +314,9 @@ std::optional<Parte> TForm1::ParteDoCampo(const QObject *objeto) const {
 bool TForm1::eventFilter(QObject *objeto, QEvent *evento) {
     switch (evento->type()) {
     case QEvent::KeyPress:
-        if (ParteDoCampo(objeto) && !ParteKeyPress(static_cast<const QKeyEvent &>(*evento))) return true;
+        if (const std::optional<Parte> parte = ParteDoCampo(objeto);
+            parte && !(this->*Eventos(*parte).keyPress)(static_cast<const QKeyEvent &>(*evento)))
+            return true;
         break;
     case QEvent::InputMethod:
         if (ParteDoCampo(objeto)) SoOQueATeclaAceita(static_cast<QInputMethodEvent &>(*evento));
@@ -334,6 +354,7 @@ bool TForm1::event(QEvent *evento) {
     if (evento->type() == QEvent::WindowActivate && !molduraConferida_) {
         molduraConferida_ = true;
         MantemNaTela(this, tamanhoDoDesenho_);
+        SegueATela(this, tamanhoDoDesenho_);
     }
     return QWidget::event(evento);
 }

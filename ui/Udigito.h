@@ -10,10 +10,11 @@
 // kind of outcome and turns every conversion failure into the error box. The
 // rules keep nothing; all state lives in the controls.
 //
-// The seven part fields share one body per event: ParteKeyPress is the
-// keystroke handler of each of them (EcnsKeyPress … EnumeroTermoKeyPress) and
-// ParteExit(parte) the leave-field handler (EcnsExit … EnumeroTermoExit), the
-// field and its part looked up in the part table.
+// The seven part fields each have their keystroke handler (EcnsKeyPress …
+// EnumeroTermoKeyPress) and leave-field handler (EcnsExit … EnumeroTermoExit),
+// each passing its part to the one body of its event (ParteKeyPress,
+// ParteExit); eventFilter() and FocoMudou() find the field's handlers in the
+// part table's order (kEventosDasPartes).
 //
 // Beside this file: aparencia (fonts, frames, colours), teclas (keys as a
 // Windows form takes them), clique (the double click on a page switch), tela
@@ -81,15 +82,38 @@ private:
     // "Sair" on the generation page: closes the window.
     void Button5Click();
     // A key in a part field of "principal": false discards it.
-    bool ParteKeyPress(const QKeyEvent &tecla) const;
-    // Leaving a part field of "principal": pads it or shows its message.
+    bool EcnsKeyPress(const QKeyEvent &tecla) const { return ParteKeyPress(quilmera::Parte::cns, tecla); }
+    bool EacervoKeyPress(const QKeyEvent &tecla) const { return ParteKeyPress(quilmera::Parte::acervo, tecla); }
+    bool EanoRegistroKeyPress(const QKeyEvent &tecla) const { return ParteKeyPress(quilmera::Parte::anoRegistro, tecla); }
+    bool EtipoLivroKeyPress(const QKeyEvent &tecla) const { return ParteKeyPress(quilmera::Parte::tipoLivro, tecla); }
+    bool EnumeroLivroKeyPress(const QKeyEvent &tecla) const { return ParteKeyPress(quilmera::Parte::numeroLivro, tecla); }
+    bool EnumeroFolhaKeyPress(const QKeyEvent &tecla) const { return ParteKeyPress(quilmera::Parte::numeroFolha, tecla); }
+    bool EnumeroTermoKeyPress(const QKeyEvent &tecla) const { return ParteKeyPress(quilmera::Parte::numeroTermo, tecla); }
+    // Leaving a part field of "principal" for another control: pads it or shows its message.
+    void EcnsExit() { ParteExit(quilmera::Parte::cns); }
+    void EacervoExit() { ParteExit(quilmera::Parte::acervo); }
+    void EanoRegistroExit() { ParteExit(quilmera::Parte::anoRegistro); }
+    void EtipoLivroExit() { ParteExit(quilmera::Parte::tipoLivro); }
+    void EnumeroLivroExit() { ParteExit(quilmera::Parte::numeroLivro); }
+    void EnumeroFolhaExit() { ParteExit(quilmera::Parte::numeroFolha); }
+    void EnumeroTermoExit() { ParteExit(quilmera::Parte::numeroTermo); }
+    // The bodies the handlers above share: the part's keystroke rule, its
+    // leave-field rule.
+    bool ParteKeyPress(quilmera::Parte parte, const QKeyEvent &tecla) const;
     void ParteExit(quilmera::Parte parte);
+    // A part field's two handlers; none for the fixed attribution.
+    struct EventosDaParte {
+        bool (TForm1::*keyPress)(const QKeyEvent &) const;
+        void (TForm1::*exit)();
+    };
+    static const EventosDaParte kEventosDasPartes[quilmera::kNumeroPartes];
 
     void FocoMudou(QWidget *antes, QWidget *agora);
     void MostraPagina(QWidget *pagina);
     QWidget *PrimeiroFocavel(QWidget *pagina) const;
     std::optional<quilmera::Parte> ParteDoCampo(const QObject *objeto) const;
     QLineEdit *Campo(quilmera::Parte parte) const { return campos_[static_cast<std::size_t>(parte)]; }
+    static const EventosDaParte &Eventos(quilmera::Parte parte) { return kEventosDasPartes[static_cast<std::size_t>(parte)]; }
     void HabilitaCampos(bool habilitados);
 
     void Informa(const QString &texto);

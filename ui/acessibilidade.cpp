@@ -242,8 +242,7 @@ bool MoveFocoPorTab(QWidget *janela, const std::function<bool()> &moveDoQt) {
     return selecao ? selecao->Move(moveDoQt) : moveDoQt();
 }
 
-void AnunciaResultado(QLabel *resultado) {
-    resultado->setVisible(true);
+void AnunciaResultado(const QLabel *resultado) {
     auto *anunciador = resultado->window()->findChild<Anunciador *>(QString(), Qt::FindDirectChildrenOnly);
     if (!anunciador) return;
     anunciador->texto = resultado->text();

@@ -42,7 +42,7 @@ void PreparaAcessibilidadeDaJanela(QWidget *janela);
 // field it reaches then selects its whole text, as Qt's would.
 bool MoveFocoPorTab(QWidget *janela, const std::function<bool()> &moveDoQt);
 
-// Shows a result label (a hidden one is shown) and makes a screen reader say
-// its text once, even the same text again: the same verdict twice is two
+// Makes a screen reader say the text of a result label the window has just
+// shown, once, even the same text again: the same verdict twice is two
 // answers.
-void AnunciaResultado(QLabel *resultado);
+void AnunciaResultado(const QLabel *resultado);

@@ -51,7 +51,12 @@ QPalette PaletaDoDesenho() {
     paleta.setColor(QPalette::Button, face);
     paleta.setColor(QPalette::Shadow, sombra);
     paleta.setColor(QPalette::HighlightedText, Qt::white);
-    const QColor desabilitado(190, 190, 190);
+    // Disabled texts are read too (the parts after a generation): Fusion's
+    // light grey is 1.6 : 1 on the face. This grey, a little darker than the
+    // design's platform's grey text, is 6 : 1, so that a thin digit drawn
+    // smooth keeps 4.5 : 1, and still tells a disabled control from an
+    // enabled one.
+    const QColor desabilitado(88, 88, 88);
     for (const QPalette::ColorRole papel : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         paleta.setColor(QPalette::Disabled, papel, desabilitado);
     paleta.setColor(QPalette::Disabled, QPalette::Base, face);

@@ -26,6 +26,12 @@ SegundoCliqueAposTroca::SegundoCliqueAposTroca(QWidget *janela) : QObject(janela
 
 bool SegundoCliqueAposTroca::eventFilter(QObject *objeto, QEvent *evento) {
     const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::KeyPress || tipo == QEvent::KeyRelease) {
+        // A key after the click: what it switches, no click switched.
+        if (objeto == janela_->windowHandle() || (objeto->isWidgetType() && static_cast<QWidget *>(objeto)->window() == janela_))
+            soltando_ = false;
+        return false;
+    }
     if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonDblClick &&
         tipo != QEvent::MouseButtonRelease && tipo != QEvent::MouseMove)
         return false;
@@ -51,8 +57,10 @@ bool SegundoCliqueAposTroca::eventFilter(QObject *objeto, QEvent *evento) {
         onde_ = rato.globalPosition();
         instante_ = rato.timestamp();
         descartando_ = segundo;
+        soltando_ = false;
         return segundo;
     }
+    if (tipo == QEvent::MouseButtonRelease) soltando_ = !descartando_;
     if (!descartando_) return false;
     if (tipo == QEvent::MouseButtonRelease) descartando_ = false;
     return true;

@@ -17,8 +17,9 @@ class QWidget;
 class SegundoCliqueAposTroca : public QObject {
 public:
     explicit SegundoCliqueAposTroca(QWidget *janela);
-    // Called when a page switch happens: the next press may be its second.
-    void Arma() { armado_ = true; }
+    // Called when a page switch happens: when a click made it, the next
+    // press may be its second; a switch from the keyboard had no click.
+    void Arma() { armado_ = soltando_; }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -31,4 +32,5 @@ private:
     quint64 instante_ = 0;     // its time
     bool armado_ = false;      // a page switch, with no press since
     bool descartando_ = false; // inside a dropped click, until its release
+    bool soltando_ = false;    // the window's last input was a press's release: a switch now is that click's
 };

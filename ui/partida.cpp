@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFont>
+#include <QFontInfo>
 #include <QLibraryInfo>
 #include <QList>
 #include <QRegularExpression>
@@ -28,11 +29,14 @@ namespace {
 // design's captions fit their buttons). The window is Portuguese whatever
 // the locale, and so are the texts Qt draws in it (a field's context menu):
 // Debian's qt6-translations-l10n has them.
+void DizFontesQueFaltam();
+
 void PreparaAplicacao() {
     RegistraFontes();
     ObservaTeclado();
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    for (const FonteSubstituta &fonte : kFontesSubstitutas)
+        QFont::insertSubstitution(QString::fromLatin1(fonte.desenho), QString::fromLatin1(fonte.substituta));
+    DizFontesQueFaltam();
     auto *traducao = new QTranslator(QCoreApplication::instance());
     if (traducao->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(traducao);
@@ -117,6 +121,24 @@ void RetemMensagem(QtMsgType tipo, const QMessageLogContext &contexto, const QSt
         return;
     }
     SemTela(OQueFoiTentado(*esperando));
+}
+
+// A stand-in that is not installed leaves the family to fontconfig, whose
+// choice may be wider, and the design's captions are cut ("erar número de
+// matrícul"): one line on standard error says which font was taken instead.
+void DizFontesQueFaltam() {
+    QStringList faltam;
+    for (const FonteSubstituta &fonte : kFontesSubstitutas) {
+        const QString substituta = QString::fromLatin1(fonte.substituta);
+        // What the design's family is drawn with, as the window's texts are.
+        const QString tomada = QFontInfo(QFont(QString::fromLatin1(fonte.desenho))).family();
+        if (tomada.compare(substituta, Qt::CaseInsensitive) != 0)
+            faltam << QStringLiteral("falta a fonte %1 (pacote %2), que faz as vezes de %3: os textos usam %4 e podem não caber")
+                          .arg(substituta, QString::fromLatin1(fonte.pacote), QString::fromLatin1(fonte.desenho), tomada);
+    }
+    if (faltam.isEmpty()) return;
+    std::fprintf(stderr, "%s: %s\n", nomeDoPrograma, faltam.join(QStringLiteral("; ")).toUtf8().constData());
+    std::fflush(stderr);
 }
 
 }  // namespace

@@ -24,16 +24,8 @@
 namespace {
 
 #ifdef Q_OS_WIN
-// The design's families and their stand-ins, carried in the program's
-// resources (see ui/CMakeLists.txt).
-struct Substituta {
-    const char *desenho;
-    const char *substituta;
-};
-constexpr Substituta kSubstitutas[] = {
-    {"MS Sans Serif", "Liberation Sans"},
-    {"Verdana", "DejaVu Sans"},
-};
+// The stand-ins' files, carried in the program's resources (see
+// ui/CMakeLists.txt).
 constexpr const char *kArquivosDasFontes[] = {
     ":/quilmera/fontes/LiberationSans-Regular.ttf",
     ":/quilmera/fontes/LiberationSans-Bold.ttf",
@@ -128,9 +120,20 @@ bool RepeticaoDoEnter(const QKeyEvent &tecla) {
 #endif
 }
 
+bool TeclaRepetida(const QKeyEvent &tecla, bool abaixo, bool soltaNoInstante) {
+#ifdef Q_OS_WIN
+    (void)tecla;
+    (void)abaixo;
+    (void)soltaNoInstante;
+    return false;
+#else
+    return tecla.isAutoRepeat() || abaixo || soltaNoInstante;
+#endif
+}
+
 QFont FonteNaPlataforma(QFont fonte) {
 #ifdef Q_OS_WIN
-    for (const Substituta &s : kSubstitutas)
+    for (const FonteSubstituta &s : kFontesSubstitutas)
         if (fonte.family().compare(QLatin1String(s.desenho), Qt::CaseInsensitive) == 0)
             fonte.setFamily(QString::fromLatin1(s.substituta));
     fonte.setHintingPreference(QFont::PreferVerticalHinting);

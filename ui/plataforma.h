@@ -9,6 +9,18 @@
 class QKeyEvent;
 #include <QString>
 
+// The design's Windows fonts and the fonts of Debian's packages that stand
+// in for them, which the Windows build carries.
+struct FonteSubstituta {
+    const char *desenho;
+    const char *substituta;
+    const char *pacote;
+};
+inline constexpr FonteSubstituta kFontesSubstitutas[] = {
+    {"MS Sans Serif", "Liberation Sans", "fonts-liberation"},
+    {"Verdana", "DejaVu Sans", "fonts-dejavu-core"},
+};
+
 // Before the application exists. On Windows the text is drawn with Qt's
 // FreeType engine, as on Linux, unless QT_QPA_PLATFORM says otherwise; false
 // when the platform asked for is not compiled into the program (Qt would
@@ -31,6 +43,15 @@ void ObservaTeclado();
 // window), so the next press, a new one, came marked as a repeat. There the
 // system's own word decides; elsewhere Qt's mark.
 bool RepeticaoDoEnter(const QKeyEvent &tecla);
+
+// Whether a key press, as the platform hands it to a window, repeats a key
+// held down, given what the window saw of that key: whether it is down still
+// (pressed and not let go) and whether it was let go at the very instant of
+// this press. On X11 and Wayland each of these tells, beside Qt's mark. On
+// Windows the answer is no here: each key message carries the key's previous
+// state, so Qt's mark and RepeticaoDoEnter judge at the button, and a
+// release the system never delivered (see above) would leave a key down.
+bool TeclaRepetida(const QKeyEvent &tecla, bool abaixo, bool soltaNoInstante);
 
 // A font of the design as this system draws it: where the program carries
 // the stand-ins (Windows), naming its stand-in, hinted as Debian hints it

@@ -3,6 +3,8 @@
 // crosses between them here.
 #pragma once
 
+#include "configuracoes.h"
+
 #include <QFile>
 #include <QString>
 
@@ -16,12 +18,13 @@ inline QString DeUtf8(std::string_view texto) {
 }
 
 // A file's path as the window shows it. Its bytes need not be UTF-8 (a
-// folder copied from an old share); they are decoded only to be shown.
+// name copied from an old share); those that are not are read as
+// Windows-1252, as the settings file's are, only to be shown.
 inline QString DeCaminho(const std::filesystem::path &caminho) {
 #ifdef _WIN32
     return QString::fromStdWString(caminho.native());
 #else
-    return QFile::decodeName(QByteArray::fromStdString(caminho.native()));
+    return DeUtf8(quilmera::DeUtf8OuWindows1252(caminho.native()));
 #endif
 }
 

@@ -3,6 +3,8 @@
 
 #include "plataforma.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,4 +50,32 @@ bool TeclasDoFormulario::eventFilter(QObject *objeto, QEvent *evento) {
         return false;
     if (!RepeticaoDoEnter(tecla)) botao->click();
     return true;
+}
+
+bool TeclasSeguradas::eventFilter(QObject *objeto, QEvent *evento) {
+    const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::ApplicationDeactivate || tipo == QEvent::WindowBlocked || tipo == QEvent::WindowUnblocked) {
+        // A key let go in another program's window, or in one a box has just
+        // blocked (Qt drops its keys unseen), is never seen let go here.
+        teclas_.clear();
+        return false;
+    }
+    if ((tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease) || !objeto->isWindowType()) return false;
+    const auto &tecla = static_cast<const QKeyEvent &>(*evento);
+    Estado &estado = teclas_[tecla.nativeScanCode() ? tecla.nativeScanCode() : static_cast<quint32>(tecla.key())];
+    if (tipo == QEvent::KeyRelease) {
+        // A release Qt knows to be a repeat's leaves the key down.
+        estado.abaixo = tecla.isAutoRepeat();
+        estado.soltaEm = tecla.timestamp();
+        return false;
+    }
+    const bool repetida = TeclaRepetida(tecla, estado.abaixo, tecla.timestamp() != 0 && tecla.timestamp() == estado.soltaEm);
+    estado.abaixo = true;
+    switch (tecla.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Select: return repetida && qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    default: return false;
+    }
 }

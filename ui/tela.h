@@ -15,3 +15,10 @@ class QWidget;
 // scrolls. Called before the window is first shown (its frame still
 // unknown), and again once the window manager has framed it.
 void MantemNaTela(QWidget *janela, QSize tamanho);
+
+// From now on (the window exists on the system), MantemNaTela again
+// whenever the window's screen changes size or its available area changes
+// (a panel added, a resolution changed) or the window moves to another
+// screen: a screen that shrinks never leaves the window partly off it, and
+// one that grows gives the window back its size.
+void SegueATela(QWidget *janela, QSize tamanho);
