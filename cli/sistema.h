@@ -57,7 +57,8 @@ std::vector<std::string> ArgumentosUtf8(int argc, char *argv[]);
 // For the run of the program: on Windows the standard streams pass bytes
 // unchanged (no CR added before LF, no Ctrl+Z taken as the end) and the
 // console shows UTF-8, its own code page given back at the end, on
-// TerminaJa too. Nothing elsewhere.
+// TerminaJa too. Elsewhere, a standard descriptor closed at the start stays
+// taken, closed to every use, so that no file opened later gets its number.
 class ConsoleDoPrograma {
 public:
     ConsoleDoPrograma();
