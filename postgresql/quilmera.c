@@ -5,10 +5,10 @@
  * a result or an error with the design's message.
  *
  * The library speaks UTF-8; texts are converted from and to the database's
- * encoding (nothing to do in a UTF-8 database). An answer is the library's
- * memory: its text is copied into PostgreSQL's before the answer is
- * released, and only then may an error leave the function, since ereport
- * does not return.
+ * encoding (nothing to do in a UTF-8 database, nor from a SQL_ASCII one).
+ * An answer is the library's memory: its text is copied into PostgreSQL's
+ * before the answer is released, and only then may an error leave the
+ * function, since ereport does not return.
  */
 #include "postgres.h"
 
@@ -38,7 +38,21 @@ utf8_de(text *t)
 	Utf8		u;
 	const char *dados = VARDATA_ANY(t);
 	int			tamanho = VARSIZE_ANY_EXHDR(t);
-	char	   *convertido = pg_server_to_any(dados, tamanho, PG_UTF8);
+	char	   *convertido;
+
+	/*
+	 * A SQL_ASCII database's bytes have no known encoding, and converting
+	 * them would be checking them as UTF-8, an error at the first other
+	 * byte: they go as they are, and the library reads a byte that is not
+	 * UTF-8 as a character it refuses, as quilmera-cli does.
+	 */
+	if (GetDatabaseEncoding() == PG_SQL_ASCII)
+	{
+		u.dados = dados;
+		u.tamanho = (size_t) tamanho;
+		return u;
+	}
+	convertido = pg_server_to_any(dados, tamanho, PG_UTF8);
 
 	u.dados = convertido;
 	u.tamanho = convertido == dados ? (size_t) tamanho : strlen(convertido);

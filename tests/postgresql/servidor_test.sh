@@ -43,6 +43,21 @@ erro_latino() {
 confere "a LATIN1 database gets the verdict with its accent" veredito_latino
 confere "a LATIN1 database gets an accented letter named in the error" erro_latino
 
+# A SQL_ASCII database's bytes have no known encoding: one that is not UTF-8
+# is a character the rules refuse, as quilmera-cli refuses it, and
+# quilmera_valida still answers.
+sql -c "CREATE DATABASE ascii TEMPLATE template0 ENCODING 'SQL_ASCII' LC_COLLATE 'C' LC_CTYPE 'C'"
+ascii() { PGDATABASE=ascii sql -At "$@"; }
+ascii -c "CREATE EXTENSION quilmera"
+valida_ascii() { [ "$(ascii -c "SELECT quilmera_valida(E'\\xe9' || repeat('0', 29), '00')")" = "f" ]; }
+erro_ascii() {
+    local resposta
+    resposta=$(ascii -c "SELECT quilmera_verifica(repeat('0', 29) || E'\\xe9', '00')" 2>&1 || true)
+    [ "$resposta" = "ERROR:  '$(printf '\357\277\275')' is not a valid integer value." ]
+}
+confere "a SQL_ASCII database's byte that is not UTF-8 is refused by quilmera_valida, never an error" valida_ascii
+confere "a SQL_ASCII database's byte that is not UTF-8 is named as quilmera-cli names it" erro_ascii
+
 # A million rows: 30 random digits with the right check digits on every other
 # row and two random ones on the rest; every 97th row with a letter, every
 # 89th short (29 digits, no check digits).
