@@ -15,6 +15,7 @@
 #include "fmgr.h"
 #include "mb/pg_wchar.h"
 #include "utils/builtins.h"
+#include "utils/memutils.h"
 
 #include <quilmera.h>
 
@@ -87,14 +88,28 @@ static text *
 resultado(quilmera_resposta *r, quilmera_tipo esperado, int ou)
 {
 	quilmera_tipo tipo;
+	size_t		tamanho;
 	char	   *texto;
 	char	   *no_servidor;
 
 	if (r == NULL)
 		ereport(ERROR, (errcode(ERRCODE_OUT_OF_MEMORY), errmsg("out of memory")));
 	tipo = quilmera_tipo_da_resposta(r);
-	texto = pnstrdup(quilmera_texto(r), quilmera_tamanho_do_texto(r));
+	tamanho = quilmera_tamanho_do_texto(r);
+	/*
+	 * Copied by a call that cannot raise an error, since the answer is still
+	 * to be released: a text longer than PostgreSQL's memory may hold (a
+	 * refused part of hundreds of megabytes, made readable) is said after.
+	 */
+	texto = tamanho < MaxAllocSize ? palloc_extended(tamanho + 1, MCXT_ALLOC_NO_OOM) : NULL;
+	if (texto != NULL)
+		memcpy(texto, quilmera_texto(r), tamanho + 1);
 	quilmera_libera(r);
+	if (texto == NULL && tamanho >= MaxAllocSize)
+		ereport(ERROR, (errcode(ERRCODE_PROGRAM_LIMIT_EXCEEDED),
+						errmsg("the answer's text of %zu bytes is longer than a text may be", tamanho)));
+	if (texto == NULL)
+		ereport(ERROR, (errcode(ERRCODE_OUT_OF_MEMORY), errmsg("out of memory")));
 	no_servidor = pg_any_to_server(texto, strlen(texto), PG_UTF8);
 	if (tipo != esperado && (ou < 0 || tipo != (quilmera_tipo) ou))
 		ereport(ERROR, (errcode(codigo_do_erro(tipo)), errmsg("%s", no_servidor)));

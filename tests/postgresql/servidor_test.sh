@@ -112,5 +112,22 @@ metade() { [ "$validas" -gt 450000 ] && [ "$validas" -lt 550000 ]; }
 confere "about half the rows valid" metade
 confere "the rows with a letter or short are there" [ "$recusadas" -gt 20000 ]
 
+# A refused part of 400 million DEL characters is named with each made
+# readable ("␡", three bytes): an answer longer than a text may be, an error
+# whose answer the library still gets back, not memory the session keeps.
+longa() {
+    local resposta
+    resposta=$(sql -At 2>&1 <<'SQL' || true
+\set ON_ERROR_STOP 0
+SELECT quilmera_gera(repeat(E'\x7f', 400000000), '01', '2010', '1', '1', '1', '1');
+SELECT 'residente ' || substring(pg_read_file('/proc/self/status') FROM 'VmRSS:\s*(\d+)');
+SQL
+)
+    echo "$resposta"
+    grep -q "ERROR:  the answer's text of 1200000032 bytes is longer than a text may be" <<<"$resposta" &&
+        [ "$(sed -n 's/^residente //p' <<<"$resposta")" -lt 500000 ]
+}
+confere "an answer too long for a text is an error, and the session keeps none of it" longa
+
 echo "$falhas failed"
 [ "$falhas" -eq 0 ]
