@@ -30,33 +30,27 @@ regressao() {
 confere "pg_regress: the examples, NULLs, errors and a CHECK constraint give the expected output" regressao
 
 # In a database of another encoding the texts are converted both ways: the
-# verdict's accent, and an accented letter named in an error.
-sql -c "CREATE DATABASE latina TEMPLATE template0 ENCODING 'LATIN1' LC_COLLATE 'C' LC_CTYPE 'C'"
-latina() { PGDATABASE=latina PGCLIENTENCODING=UTF8 sql -At "$@"; }
-latina -c "CREATE EXTENSION quilmera"
-veredito_latino() { [ "$(latina -c "SELECT quilmera_verifica('123456015520101000010010000001', '41')")" = "Válido." ]; }
-erro_latino() {
-    local resposta
-    resposta=$(latina -c "SELECT quilmera_digitos('12345678901234567890123456789é')" 2>&1 || true)
-    [ "$resposta" = "ERROR:  'é' is not a valid integer value." ]
-}
-confere "a LATIN1 database gets the verdict with its accent" veredito_latino
-confere "a LATIN1 database gets an accented letter named in the error" erro_latino
-
-# A SQL_ASCII database's bytes have no known encoding: one that is not UTF-8
-# is a character the rules refuse, as quilmera-cli refuses it, and
+# verdict's accent, and an accented letter named in an error. A SQL_ASCII
+# database's bytes have no known encoding: one that is not UTF-8 is a
+# character the rules refuse, named as quilmera-cli names it, and
 # quilmera_valida still answers.
-sql -c "CREATE DATABASE ascii TEMPLATE template0 ENCODING 'SQL_ASCII' LC_COLLATE 'C' LC_CTYPE 'C'"
-ascii() { PGDATABASE=ascii sql -At "$@"; }
-ascii -c "CREATE EXTENSION quilmera"
-valida_ascii() { [ "$(ascii -c "SELECT quilmera_valida(E'\\xe9' || repeat('0', 29), '00')")" = "f" ]; }
-erro_ascii() {
-    local resposta
-    resposta=$(ascii -c "SELECT quilmera_verifica(repeat('0', 29) || E'\\xe9', '00')" 2>&1 || true)
-    [ "$resposta" = "ERROR:  '$(printf '\357\277\275')' is not a valid integer value." ]
+base() {
+    sql -c "CREATE DATABASE $1 TEMPLATE template0 ENCODING '$2' LC_COLLATE 'C' LC_CTYPE 'C'"
+    PGDATABASE=$1 sql -c "CREATE EXTENSION quilmera"
 }
-confere "a SQL_ASCII database's byte that is not UTF-8 is refused by quilmera_valida, never an error" valida_ascii
-confere "a SQL_ASCII database's byte that is not UTF-8 is named as quilmera-cli names it" erro_ascii
+base latina LATIN1
+base ascii SQL_ASCII
+# responde DATABASE QUERY ANSWER: the query's answer, or its error, in UTF-8.
+responde() { [ "$(PGDATABASE=$1 PGCLIENTENCODING=UTF8 sql -At -c "$2" 2>&1 || true)" = "$3" ]; }
+confere "a LATIN1 database gets the verdict with its accent" \
+    responde latina "SELECT quilmera_verifica('123456015520101000010010000001', '41')" "Válido."
+confere "a LATIN1 database gets an accented letter named in the error" \
+    responde latina "SELECT quilmera_digitos('12345678901234567890123456789é')" "ERROR:  'é' is not a valid integer value."
+confere "a SQL_ASCII database's byte that is not UTF-8 is refused by quilmera_valida, never an error" \
+    responde ascii "SELECT quilmera_valida(E'\\xe9' || repeat('0', 29), '00')" "f"
+confere "a SQL_ASCII database's byte that is not UTF-8 is named as quilmera-cli names it" \
+    responde ascii "SELECT quilmera_verifica(repeat('0', 29) || E'\\xe9', '00')" \
+    "ERROR:  '$(printf '\357\277\275')' is not a valid integer value."
 
 # A million rows: 30 random digits with the right check digits on every other
 # row and two random ones on the rest; every 97th row with a letter, every
