@@ -228,7 +228,20 @@ std::vector<std::string> ArgumentosUtf8(int argc, char *argv[]) {
     return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
-ConsoleDoPrograma::ConsoleDoPrograma() = default;
+// A standard descriptor the program was started without is held by
+// /dev/null opened the other way round, so that no file opened later takes
+// its number (an input file would pass for the output file) and each use
+// fails as on a closed descriptor.
+ConsoleDoPrograma::ConsoleDoPrograma() {
+    for (int descritor = 0; descritor <= 2; ++descritor) {
+        if (::fcntl(descritor, F_GETFD) != -1 || errno != EBADF) continue;
+        const int nulo = ::open("/dev/null", (descritor == 0 ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+        if (nulo >= 0 && nulo != descritor) {
+            ::dup2(nulo, descritor);
+            ::close(nulo);
+        }
+    }
+}
 ConsoleDoPrograma::~ConsoleDoPrograma() = default;
 
 void TerminaJa(int status) { std::_Exit(status); }

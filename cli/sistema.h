@@ -59,7 +59,8 @@ std::vector<std::string> ArgumentosUtf8(int argc, char *argv[]);
 // the end), Ctrl+Z at the start of a line typed at a console ends the input,
 // standard error reaches a console a whole message at a time, and the
 // console shows UTF-8, its own code page given back at the end, on
-// TerminaJa too. Nothing elsewhere.
+// TerminaJa too. Elsewhere, a standard descriptor closed at the start stays
+// taken, closed to every use, so that no file opened later gets its number.
 class ConsoleDoPrograma {
 public:
     ConsoleDoPrograma();

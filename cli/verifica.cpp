@@ -72,6 +72,13 @@ constexpr void FimDaResposta(bool json, bool cortado, Veredito veredito, std::st
     poe("\"}\n");
 }
 
+// The end of an answer of a common line, whose verdict is one of two.
+template <typename Poe>
+constexpr void FimDoVeredito(bool json, bool valida, Poe &&poe) {
+    FimDaResposta(json, false, valida ? Veredito::valido : Veredito::naoIdentificado,
+                  valida ? textos::kValido : textos::kNaoIdentificado, poe);
+}
+
 // A constant piece of an answer with room after it, copied in one
 // fixed-size move, without a call. Built at compile time: a text longer
 // than its room stops the build.
@@ -86,11 +93,21 @@ struct TextoFixo {
     constexpr explicit TextoFixo(std::string_view texto) { Poe(texto); }
     // The end of an answer of the two verdicts of a common line.
     constexpr TextoFixo(bool json, bool valida) {
-        FimDaResposta(json, false, valida ? Veredito::valido : Veredito::naoIdentificado,
-                      valida ? textos::kValido : textos::kNaoIdentificado,
-                      [this](std::string_view pedaco) { Poe(pedaco); });
+        FimDoVeredito(json, valida, [this](std::string_view pedaco) { Poe(pedaco); });
     }
 };
+
+// The room of those ends: the longer one's, in whole 16-byte moves, so that
+// a verdict's text of any length fits.
+constexpr std::size_t SalaDosVereditos(bool json) {
+    std::size_t maior = 0;
+    for (const bool valida : {false, true}) {
+        std::size_t tamanho = 0;
+        FimDoVeredito(json, valida, [&tamanho](std::string_view pedaco) { tamanho += pedaco.size(); });
+        maior = tamanho > maior ? tamanho : maior;
+    }
+    return (maior + 15) / 16 * 16;
+}
 
 // The pieces of an answer, copied: a constant in one fixed-size move;
 // what was made at run time as long as it is; a line from the input, of at
@@ -122,7 +139,7 @@ constexpr std::size_t Espaco(TextoAcolchoado) { return kLinhaRapida; }
 
 // The ends of the two verdicts of a common line, as JSON (the wider) or
 // text, by valid or not.
-template <bool json, typename Fim = TextoFixo<json ? 80 : 32>>
+template <bool json, typename Fim = TextoFixo<SalaDosVereditos(json)>>
 constexpr Fim kFins[2] = {Fim(json, false), Fim(json, true)};
 // What comes before the line number and before the shown number in a JSON answer.
 constexpr TextoFixo<16> kLinhaJson("{\"linha\":"), kNumeroJson(",\"numero\":\"");

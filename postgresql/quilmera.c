@@ -5,16 +5,17 @@
  * a result or an error with the design's message.
  *
  * The library speaks UTF-8; texts are converted from and to the database's
- * encoding (nothing to do in a UTF-8 database). An answer is the library's
- * memory: its text is copied into PostgreSQL's before the answer is
- * released, and only then may an error leave the function, since ereport
- * does not return.
+ * encoding (nothing to do in a UTF-8 database, nor from a SQL_ASCII one).
+ * An answer is the library's memory: its text is copied into PostgreSQL's
+ * before the answer is released, and only then may an error leave the
+ * function, since ereport does not return.
  */
 #include "postgres.h"
 
 #include "fmgr.h"
 #include "mb/pg_wchar.h"
 #include "utils/builtins.h"
+#include "utils/memutils.h"
 
 #include <quilmera.h>
 
@@ -38,7 +39,21 @@ utf8_de(text *t)
 	Utf8		u;
 	const char *dados = VARDATA_ANY(t);
 	int			tamanho = VARSIZE_ANY_EXHDR(t);
-	char	   *convertido = pg_server_to_any(dados, tamanho, PG_UTF8);
+	char	   *convertido;
+
+	/*
+	 * A SQL_ASCII database's bytes have no known encoding, and converting
+	 * them would be checking them as UTF-8, an error at the first other
+	 * byte: they go as they are, and the library reads a byte that is not
+	 * UTF-8 as a character it refuses, as quilmera-cli does.
+	 */
+	if (GetDatabaseEncoding() == PG_SQL_ASCII)
+	{
+		u.dados = dados;
+		u.tamanho = (size_t) tamanho;
+		return u;
+	}
+	convertido = pg_server_to_any(dados, tamanho, PG_UTF8);
 
 	u.dados = convertido;
 	u.tamanho = convertido == dados ? (size_t) tamanho : strlen(convertido);
@@ -73,14 +88,28 @@ static text *
 resultado(quilmera_resposta *r, quilmera_tipo esperado, int ou)
 {
 	quilmera_tipo tipo;
+	size_t		tamanho;
 	char	   *texto;
 	char	   *no_servidor;
 
 	if (r == NULL)
 		ereport(ERROR, (errcode(ERRCODE_OUT_OF_MEMORY), errmsg("out of memory")));
 	tipo = quilmera_tipo_da_resposta(r);
-	texto = pnstrdup(quilmera_texto(r), quilmera_tamanho_do_texto(r));
+	tamanho = quilmera_tamanho_do_texto(r);
+	/*
+	 * Copied by a call that cannot raise an error, since the answer is still
+	 * to be released: a text longer than PostgreSQL's memory may hold (a
+	 * refused part of hundreds of megabytes, made readable) is said after.
+	 */
+	texto = tamanho < MaxAllocSize ? palloc_extended(tamanho + 1, MCXT_ALLOC_NO_OOM) : NULL;
+	if (texto != NULL)
+		memcpy(texto, quilmera_texto(r), tamanho + 1);
 	quilmera_libera(r);
+	if (texto == NULL && tamanho >= MaxAllocSize)
+		ereport(ERROR, (errcode(ERRCODE_PROGRAM_LIMIT_EXCEEDED),
+						errmsg("the answer's text of %zu bytes is longer than a text may be", tamanho)));
+	if (texto == NULL)
+		ereport(ERROR, (errcode(ERRCODE_OUT_OF_MEMORY), errmsg("out of memory")));
 	no_servidor = pg_any_to_server(texto, strlen(texto), PG_UTF8);
 	if (tipo != esperado && (ou < 0 || tipo != (quilmera_tipo) ou))
 		ereport(ERROR, (errcode(codigo_do_erro(tipo)), errmsg("%s", no_servidor)));

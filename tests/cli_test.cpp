@@ -1090,6 +1090,32 @@ TEST_F(CliTest, TheOutputFileIsNoInput) {
     EXPECT_EQ(Le(arquivo), "");
 }
 
+// Started with standard output closed, no file it opens takes that
+// descriptor's number: every command fails its first write as on a closed
+// output, and no file it reads is named as the output file.
+TEST_F(CliTest, AClosedStandardOutputIsNoFileItOpens) {
+    if (kWindows) GTEST_SKIP() << "the Linux shell's closed descriptor reaches a Windows program as no handle";
+    const std::string fechada = "quilmera-cli: não foi possível escrever a saída: descritor de arquivo fechado ou inválido\n";
+    const fs::path a = Arquivo("a.txt", kValida + "\n"), b = Arquivo("b.txt", "123456;1;2010;1;1;1;1\n");
+    struct Caso {
+        const char *nome;
+        std::string comando;
+        std::string saida, erros;
+    };
+    const Caso casos[] = {
+        {"verifica_output_closed", "\"$Q\" verifica " + Aspas(a) + " " + Aspas(a) + " >&-", "", fechada},
+        {"json_output_closed", "\"$Q\" verifica --json " + Aspas(a) + " >&-", "", fechada},
+        {"gera_output_closed", "\"$Q\" gera - " + Aspas(b) + " >&-", "", fechada},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const Execucao execucao = Shell(caso.comando, kValida + "\n");
+        EXPECT_EQ(execucao.status, 2);
+        EXPECT_EQ(execucao.saida, caso.saida);
+        EXPECT_EQ(execucao.erros, caso.erros);
+    }
+}
+
 // Under a limit on memory the answers are all there, the threads that read
 // and write done without where none can start, or it says so, with status
 // 2: never an abort.

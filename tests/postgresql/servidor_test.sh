@@ -30,18 +30,27 @@ regressao() {
 confere "pg_regress: the examples, NULLs, errors and a CHECK constraint give the expected output" regressao
 
 # In a database of another encoding the texts are converted both ways: the
-# verdict's accent, and an accented letter named in an error.
-sql -c "CREATE DATABASE latina TEMPLATE template0 ENCODING 'LATIN1' LC_COLLATE 'C' LC_CTYPE 'C'"
-latina() { PGDATABASE=latina PGCLIENTENCODING=UTF8 sql -At "$@"; }
-latina -c "CREATE EXTENSION quilmera"
-veredito_latino() { [ "$(latina -c "SELECT quilmera_verifica('123456015520101000010010000001', '41')")" = "Válido." ]; }
-erro_latino() {
-    local resposta
-    resposta=$(latina -c "SELECT quilmera_digitos('12345678901234567890123456789é')" 2>&1 || true)
-    [ "$resposta" = "ERROR:  'é' is not a valid integer value." ]
+# verdict's accent, and an accented letter named in an error. A SQL_ASCII
+# database's bytes have no known encoding: one that is not UTF-8 is a
+# character the rules refuse, named as quilmera-cli names it, and
+# quilmera_valida still answers.
+base() {
+    sql -c "CREATE DATABASE $1 TEMPLATE template0 ENCODING '$2' LC_COLLATE 'C' LC_CTYPE 'C'"
+    PGDATABASE=$1 sql -c "CREATE EXTENSION quilmera"
 }
-confere "a LATIN1 database gets the verdict with its accent" veredito_latino
-confere "a LATIN1 database gets an accented letter named in the error" erro_latino
+base latina LATIN1
+base ascii SQL_ASCII
+# responde DATABASE QUERY ANSWER: the query's answer, or its error, in UTF-8.
+responde() { [ "$(PGDATABASE=$1 PGCLIENTENCODING=UTF8 sql -At -c "$2" 2>&1 || true)" = "$3" ]; }
+confere "a LATIN1 database gets the verdict with its accent" \
+    responde latina "SELECT quilmera_verifica('123456015520101000010010000001', '41')" "Válido."
+confere "a LATIN1 database gets an accented letter named in the error" \
+    responde latina "SELECT quilmera_digitos('12345678901234567890123456789é')" "ERROR:  'é' is not a valid integer value."
+confere "a SQL_ASCII database's byte that is not UTF-8 is refused by quilmera_valida, never an error" \
+    responde ascii "SELECT quilmera_valida(E'\\xe9' || repeat('0', 29), '00')" "f"
+confere "a SQL_ASCII database's byte that is not UTF-8 is named as quilmera-cli names it" \
+    responde ascii "SELECT quilmera_verifica(repeat('0', 29) || E'\\xe9', '00')" \
+    "ERROR:  '$(printf '\357\277\275')' is not a valid integer value."
 
 # A million rows: 30 random digits with the right check digits on every other
 # row and two random ones on the rest; every 97th row with a letter, every
@@ -96,6 +105,23 @@ confere "quilmera_verifica gives quilmera-cli's text on every row of digits" [ "
 metade() { [ "$validas" -gt 450000 ] && [ "$validas" -lt 550000 ]; }
 confere "about half the rows valid" metade
 confere "the rows with a letter or short are there" [ "$recusadas" -gt 20000 ]
+
+# A refused part of 400 million DEL characters is named with each made
+# readable ("␡", three bytes): an answer longer than a text may be, an error
+# whose answer the library still gets back, not memory the session keeps.
+longa() {
+    local resposta
+    resposta=$(sql -At 2>&1 <<'SQL' || true
+\set ON_ERROR_STOP 0
+SELECT quilmera_gera(repeat(E'\x7f', 400000000), '01', '2010', '1', '1', '1', '1');
+SELECT 'residente ' || substring(pg_read_file('/proc/self/status') FROM 'VmRSS:\s*(\d+)');
+SQL
+)
+    echo "$resposta"
+    grep -q "ERROR:  the answer's text of 1200000032 bytes is longer than a text may be" <<<"$resposta" &&
+        [ "$(sed -n 's/^residente //p' <<<"$resposta")" -lt 500000 ]
+}
+confere "an answer too long for a text is an error, and the session keeps none of it" longa
 
 echo "$falhas failed"
 [ "$falhas" -eq 0 ]
