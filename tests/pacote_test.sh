@@ -181,7 +181,10 @@ confere "postgresql-15-quilmera holds the module" so_em "$extensao" "./usr/lib/p
 confere "postgresql-15-quilmera holds the control file" so_em "$extensao" "./usr/share/postgresql/15/extension/quilmera.control"
 confere "postgresql-15-quilmera holds the SQL script" so_em "$extensao" "./usr/share/postgresql/15/extension/quilmera--1.0.sql"
 confere "postgresql-15-quilmera depends on libquilmera1 and postgresql-15" extensao_depende
-confere "the module is hardened" endurecido_em "$sistema" usr/lib/postgresql/15/lib/quilmera.so
+# The module's one libc call with a size is the memcpy of an answer into
+# PostgreSQL's memory, whose size is known at run time alone: as for the
+# library, _FORTIFY_SOURCE (on) has no check to count there.
+confere "the module is hardened" endurecido_em "$sistema" usr/lib/postgresql/15/lib/quilmera.so --nofortify
 confere "no run path in the module" eval '! readelf -d "$sistema/usr/lib/postgresql/15/lib/quilmera.so" | grep -E "\((RUNPATH|RPATH)\)"'
 
 # Reproducible: the same commit, built again elsewhere and later, gives the
