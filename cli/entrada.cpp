@@ -21,13 +21,12 @@ constexpr std::size_t kPagina = 4096;
 constexpr std::size_t kFolgaDaEntrada = TextoAcolchoado::kLegiveis;
 static_assert(kPagina >= kFolgaDaEntrada + 16, "past the block's sentinel, room for a 16-byte load and the fast reads");
 
-void Libera(void *p) { LiberaAlinhada(p); }
-
 }  // namespace
 
 Entrada::Entrada(int descritor, Saida *antesDeEsperar, FormaDasLinhas forma)
     : descritor_(descritor), antesDeEsperar_(antesDeEsperar), inteiras_(forma == FormaDasLinhas::inteiras),
-      bloco_(static_cast<char *>(ReservaAlinhada(kPagina, kBloco + kPagina)), Libera), seguinte_(nullptr, Libera),
+      bloco_(static_cast<char *>(ReservaAlinhada(kPagina, kBloco + kPagina)), LiberaAlinhada),
+      seguinte_(nullptr, LiberaAlinhada),
       longa_(new char[kMaiorLinhaGuardada + kResumo + kFolgaDaEntrada]) {
     if (!bloco_) throw std::bad_alloc();
     podeEsperar_ = !ArquivoComum(descritor_);
@@ -111,7 +110,6 @@ bool Entrada::Enche() {
     while (!acabou_ && fim_ == 0) {
         if (codificacao_ == Codificacao::utf16le || codificacao_ == Codificacao::utf16be) {
             // At most three bytes of UTF-8 for each two of UTF-16.
-            if (!bruto_) bruto_.reset(new unsigned char[kBloco / 2]);
             const std::size_t lidos = Le(reinterpret_cast<char *>(bruto_.get()), kBloco / 2);
             acabou_ = lidos == 0;
             Decodifica(bruto_.get(), lidos, acabou_);

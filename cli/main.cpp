@@ -89,7 +89,7 @@ const std::string kStatus = "\n"
                             "2 erro de uso, de leitura ou de escrita.\n";
 
 std::string Ajuda() {
-    return "Uso: quilmera-cli verifica [--json] [ARQUIVO...]\n" + UsoDeGera() + kUsoDeDigitos +
+    return "Uso:" + kUsoDeVerifica.substr(4) + UsoDeGera() + kUsoDeDigitos +
            "     quilmera-cli [COMANDO] --help | --version\n\n" + AjudaDeVerifica() + AjudaDeGera() +
            AjudaDeDigitos() + kStatus;
 }

@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: MIT
-// quilmera-cli's standard output, in large blocks of a fixed size whatever
-// the output's size.
-//
-// Output reaches the reader as soon as the input pauses: before a read that
-// would wait, what is ready is written (Entrada asks for it); on a
-// terminal, each answer line at once. The first write that fails ends the
-// program (status 2).
+// quilmera-cli's standard output. It reaches the reader as soon as the input
+// pauses: before a read that would wait, what is ready is written (Entrada
+// asks for it); on a terminal, each answer line at once.
 #pragma once
 
 #include "ajudante.h"
@@ -18,10 +14,10 @@
 
 namespace quilmera {
 
-// Standard output in large blocks, or line by line on a terminal. A full
-// block is written by a thread of its own while the next one is filled, so
-// that the answers and the system's copy of them into a file or a pipe take
-// turns no more.
+// Standard output in large blocks of a fixed size, or line by line on a
+// terminal. A full block is written by a thread of its own while the next
+// one is filled, so that the answers and the system's copy of them into a
+// file or a pipe take turns no more.
 class Saida {
 public:
     static constexpr std::size_t kBloco = 1 << 20;

@@ -23,17 +23,6 @@ namespace quilmera {
 
 namespace {
 
-// The text as shown: whole, or cut (at a character's start) with "…".
-struct Mostrado {
-    std::string_view texto;
-    bool cortado;
-};
-
-Mostrado Mostra(const Entrada::Linha &linha, std::string_view inteira) {
-    if (!linha.cortada) return {inteira, false};
-    return {SemCaractereCortado(linha.texto.texto()), true};
-}
-
 // A line of the verification's input is the number's first 30 characters,
 // as typed into EvMatricula, and what follows a separator (blanks, "-" or
 // "/"), as typed into EvDigitoVerificador: this, of what follows the 30.
@@ -180,7 +169,7 @@ public:
                 continue;
             }
             if (!linha.cortada && RespondeRapido(numero, inteira)) continue;
-            Responde(numero, Mostra(linha, inteira.texto()), inteira.texto());
+            Responde(numero, linha, inteira.texto());
         }
     }
 
@@ -281,8 +270,9 @@ private:
     }
 
     // Any other line: the rules' verdict, the shown number made readable
-    // (text) or escaped (JSON).
-    void Responde(const NumeroDeLinha &numero, const Mostrado &mostrado, std::string_view inteira) {
+    // (text) or escaped (JSON), and cut (at a character's start) with "…"
+    // when the line went on.
+    void Responde(const NumeroDeLinha &numero, const Entrada::Linha &linha, std::string_view inteira) {
         const std::string_view matricula = PrimeirosCaracteres(inteira, kDigitosVerificados);
         const Verificacao resultado = VerificaMatricula(matricula, DepoisDoSeparador(inteira.substr(matricula.size())));
         Veredito veredito = Veredito::falha;
@@ -297,10 +287,10 @@ private:
             texto = TextoDaFalha(std::get<FalhaConversao>(resultado));
         }
         Conta(veredito);
-        const std::string_view visto =
-            json_ ? EscapadoJson(mostrado.texto, mostrado_) : Legivel(mostrado.texto, mostrado_);
+        const std::string_view mostrado = linha.cortada ? SemCaractereCortado(linha.texto.texto()) : inteira;
+        const std::string_view visto = json_ ? EscapadoJson(mostrado, mostrado_) : Legivel(mostrado, mostrado_);
         fim_.clear();
-        FimDaResposta(json_, mostrado.cortado, veredito, texto, [this](std::string_view pedaco) { fim_ += pedaco; });
+        FimDaResposta(json_, linha.cortada, veredito, texto, [this](std::string_view pedaco) { fim_ += pedaco; });
         Responde(numero, visto, std::string_view(fim_));
     }
 
