@@ -66,9 +66,8 @@ std::size_t Entrada::Le(char *destino, std::size_t tamanho) {
     // What is ready goes out before the input keeps us waiting: a slow
     // producer's reader, or a person typing, sees each answer at once. A
     // regular file never waits, so it pays for no check.
-    if (podeEsperar_ && antesDeEsperar_ && antesDeEsperar_->Pendente()) {
-        if (LeituraEsperaria(descritor_)) antesDeEsperar_->Esvazia();
-    }
+    if (podeEsperar_ && antesDeEsperar_ && antesDeEsperar_->Pendente() && LeituraEsperaria(descritor_))
+        antesDeEsperar_->Esvazia();
     for (;;) {
         const long lidos = LeDoDescritor(descritor_, destino, tamanho);
         if (lidos >= 0) return static_cast<std::size_t>(lidos);
@@ -165,8 +164,6 @@ void Entrada::Acumula(const char *de, const char *ate) {
         longaTamanho_ += cabem;
         de += cabem;
     }
-    // Past kMaiorLinhaGuardada: a run of blanks as one blank, and after kResumo
-    // bytes only whether anything but blanks follows.
     char *resumo = longa_.get() + kMaiorLinhaGuardada;
     for (; de < ate; ++de) {
         const bool branco = Branco(*de);

@@ -92,10 +92,9 @@ int Gera(const PartesEditaveis &partes, Formato formato) {
 int GeraDasLinhas(const std::vector<std::string> &arquivos, Formato formato) {
     Saida saida;
     bool todas = true;
-    const bool varios = arquivos.size() > 1;
     const bool lidos = LeCada(arquivos, saida, FormaDasLinhas::inteiras, [&](Entrada &entrada, const Origem &origem) {
         const std::string mostrado = origem.Mostrado();
-        const std::string nomeJson = varios ? "," + origem.Json() : "";
+        const std::string nomeJson = arquivos.size() > 1 ? "," + origem.Json() : "";
         Entrada::Linha linha;
         NumeroDeLinha numero;
         while (entrada.Proxima(linha)) {

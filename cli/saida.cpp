@@ -31,7 +31,6 @@ void Saida::EscreveTudo(const char *bytes, std::size_t tamanho) {
             continue;
         }
         if (errno == EINTR) continue;
-        // The reader is gone (SIGPIPE ignored): nothing to tell it.
         if (errno != EPIPE) Erro("não foi possível escrever a saída: " + TextoDoErro(errno));
         TerminaJa(2);
     }

@@ -17,7 +17,9 @@ namespace quilmera {
 // Standard output in large blocks of a fixed size, or line by line on a
 // terminal. A full block is written by a thread of its own while the next
 // one is filled, so that the answers and the system's copy of them into a
-// file or a pipe take turns no more.
+// file or a pipe take turns no more. The first write that fails ends the
+// program with status 2: with the reason on standard error or, for a reader
+// that went away (a closed pipe, SIGPIPE ignored), quietly.
 class Saida {
 public:
     static constexpr std::size_t kBloco = 1 << 20;
@@ -59,18 +61,14 @@ public:
     // Each answer written at once (standard output is a terminal).
     bool PorLinha() const { return porLinha_; }
     // Has what is waiting written: at once on a terminal, else by the
-    // writer, which starts on it at once. A write that fails ends the
-    // program: with the reason on standard error and status 2, or, for a
-    // reader that went away (a closed pipe, SIGPIPE ignored), quietly with
-    // status 2.
+    // writer, which starts on it at once.
     void Esvazia();
-    // Writes what is left and closes standard output, reporting a failure
-    // as Esvazia does.
+    // Writes what is left and closes standard output.
     void Termina();
 
 private:
     void EscreveLongo(std::string_view texto);
-    // Writes the bytes to standard output, ending the program if it fails.
+    // Writes the bytes to standard output, or ends the program.
     static void EscreveTudo(const char *bytes, std::size_t tamanho);
 
     std::unique_ptr<char[]> bloco_;  // being filled

@@ -73,8 +73,7 @@ constexpr void FimDoVeredito(bool json, bool valida, Poe &&poe) {
 // than its room stops the build.
 template <std::size_t copia>
 struct TextoFixo {
-    static constexpr std::size_t kCopia = copia;
-    char bytes[kCopia] = {};
+    char bytes[copia] = {};
     std::size_t tamanho = 0;
     constexpr void Poe(std::string_view pedaco) {
         for (const char c : pedaco) bytes[tamanho++] = c;
@@ -188,7 +187,7 @@ private:
     template <typename Visto, typename Fim>
     std::size_t EspacoDaResposta(bool json, const Visto &mostrado, const Fim &fim) const {
         return prefixo_.size() + NumeroDeLinha::kMaximo + Espaco(mostrado) + Espaco(fim) +
-               (json ? kLinhaJson.kCopia + kNumeroJson.kCopia : 1);
+               (json ? Espaco(kLinhaJson) + Espaco(kNumeroJson) : 1);
     }
 
     // The one writer of an answer line, at p, which has room for it: the
