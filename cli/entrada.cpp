@@ -68,13 +68,11 @@ std::size_t Entrada::Le(char *destino, std::size_t tamanho) {
     // regular file never waits, so it pays for no check.
     if (podeEsperar_ && antesDeEsperar_ && antesDeEsperar_->Pendente() && LeituraEsperaria(descritor_))
         antesDeEsperar_->Esvazia();
-    for (;;) {
-        const long lidos = LeDoDescritor(descritor_, destino, tamanho);
-        if (lidos >= 0) return static_cast<std::size_t>(lidos);
-        if (errno == EINTR) continue;
-        erro_ = errno;
-        return 0;
-    }
+    long lidos;
+    do lidos = LeDoDescritor(descritor_, destino, tamanho);
+    while (lidos < 0 && errno == EINTR);
+    if (lidos < 0) erro_ = errno;
+    return lidos < 0 ? 0 : static_cast<std::size_t>(lidos);
 }
 
 void Entrada::Decodifica(const unsigned char *bytes, std::size_t tamanho, bool fim) {

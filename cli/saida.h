@@ -5,7 +5,6 @@
 #pragma once
 
 #include "ajudante.h"
-#include "utf8.h"
 
 #include <cstddef>
 #include <cstring>
@@ -45,13 +44,6 @@ public:
     void Usa(const char *fim) { usados_ = static_cast<std::size_t>(fim - bloco_.get()); }
     // The room left before the block is written.
     std::size_t Livre() const { return kBloco - usados_; }
-
-    // A text as a JSON string, quotes included (EscapaJson).
-    void EscreveJson(std::string_view texto) {
-        Escreve("\"");
-        EscapaJson(texto, [this](std::string_view pedaco) { Escreve(pedaco); });
-        Escreve("\"");
-    }
 
     // The end of one answer: on a terminal it is written at once.
     void FimDaResposta() {

@@ -38,10 +38,9 @@ struct Contagem {
     unsigned long long porVeredito[4] = {}, vazias = 0;  // by Veredito
 };
 
-// The end of an answer line, after the shown number, handed to `poe` in
-// pieces: its verdict as text or as JSON. The one layout of an answer's
-// end, run at compile time for the constant ends and at run time for the
-// rest.
+// The one layout of an answer line's end, after the shown number: its
+// verdict as text or as JSON, handed to `poe` in pieces, at compile time for
+// the constant ends and at run time for the rest.
 template <typename Poe>
 constexpr void FimDaResposta(bool json, bool cortado, Veredito veredito, std::string_view texto, Poe &&poe) {
     constexpr std::string_view kNomes[] = {"valido", "nao_identificado", "curto", "falha"};
@@ -79,14 +78,13 @@ struct TextoFixo {
         for (const char c : pedaco) bytes[tamanho++] = c;
     }
     constexpr explicit TextoFixo(std::string_view texto) { Poe(texto); }
-    // The end of an answer of the two verdicts of a common line.
     constexpr TextoFixo(bool json, bool valida) {
         FimDoVeredito(json, valida, [this](std::string_view pedaco) { Poe(pedaco); });
     }
 };
 
-// The room of those ends: the longer one's, in whole 16-byte moves, so that
-// a verdict's text of any length fits.
+// The room of the ends of a common line's answer: the longer one's, in whole
+// 16-byte moves, so that a verdict's text of any length fits.
 constexpr std::size_t SalaDosVereditos(bool json) {
     std::size_t maior = 0;
     for (const bool valida : {false, true}) {
@@ -125,8 +123,7 @@ constexpr std::size_t Espaco(const TextoFixo<copia> &) { return copia; }
 constexpr std::size_t Espaco(std::string_view texto) { return texto.size(); }
 constexpr std::size_t Espaco(TextoAcolchoado) { return kLinhaRapida; }
 
-// The ends of the two verdicts of a common line, as JSON (the wider) or
-// text, by valid or not.
+// The ends of a common line's answer, as JSON or text, by valid or not.
 template <bool json, typename Fim = TextoFixo<SalaDosVereditos(json)>>
 constexpr Fim kFins[2] = {Fim(json, false), Fim(json, true)};
 // What comes before the line number and before the shown number in a JSON answer.
@@ -182,8 +179,7 @@ private:
         return (x & 0xFF0000FFu) == 0x0A000020u && oito::NaoDigitos(((x >> 8) & 0xFFFFu) - 0x3030u) == 0;
     }
 
-    // The room an answer takes, with the bytes its fixed-size copies write
-    // past it.
+    // The room an answer takes, with what its fixed-size copies write past it.
     template <typename Visto, typename Fim>
     std::size_t EspacoDaResposta(bool json, const Visto &mostrado, const Fim &fim) const {
         return prefixo_.size() + NumeroDeLinha::kMaximo + Espaco(mostrado) + Espaco(fim) +
