@@ -40,24 +40,22 @@ inline bool LeCada(const std::vector<std::string> &arquivos, Saida &saida, Forma
     for (const std::string &nome : arquivos.empty() ? kSoAEntrada : arquivos) {
         const Origem origem{nome, nome == "-"};
         const int descritor = origem.padrao ? kDescritorDaEntrada : AbreParaLer(nome);
+        std::string porque;  // why it could not be read whole
         if (descritor < 0) {
-            Erro("não foi possível ler " + origem.Mostrado() + ": " + TextoDoErro(errno));
-            todos = false;
-            continue;
-        }
-        if (LeriaASaida(descritor, kDescritorDaSaida)) {
+            porque = TextoDoErro(errno);
+        } else if (LeriaASaida(descritor, kDescritorDaSaida)) {
             // Each answer would be read again, and answered, until the disk is full.
-            Erro("não foi possível ler " + origem.Mostrado() + ": o arquivo de entrada é o arquivo de saída");
-            todos = false;
+            porque = "o arquivo de entrada é o arquivo de saída";
         } else {
             Entrada entrada(descritor, &saida, forma);
             le(entrada, origem);
-            if (entrada.erro()) {
-                Erro("não foi possível ler " + origem.Mostrado() + ": " + TextoDoErro(entrada.erro()));
-                todos = false;
-            }
+            if (entrada.erro()) porque = TextoDoErro(entrada.erro());
         }
-        if (!origem.padrao) FechaDescritor(descritor);
+        if (descritor >= 0 && !origem.padrao) FechaDescritor(descritor);
+        if (!porque.empty()) {
+            Erro("não foi possível ler " + origem.Mostrado() + ": " + porque);
+            todos = false;
+        }
     }
     return todos;
 }

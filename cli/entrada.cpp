@@ -21,13 +21,12 @@ constexpr std::size_t kPagina = 4096;
 constexpr std::size_t kFolgaDaEntrada = TextoAcolchoado::kLegiveis;
 static_assert(kPagina >= kFolgaDaEntrada + 16, "past the block's sentinel, room for a 16-byte load and the fast reads");
 
-void Libera(void *p) { LiberaAlinhada(p); }
-
 }  // namespace
 
 Entrada::Entrada(int descritor, Saida *antesDeEsperar, FormaDasLinhas forma)
     : descritor_(descritor), antesDeEsperar_(antesDeEsperar), inteiras_(forma == FormaDasLinhas::inteiras),
-      bloco_(static_cast<char *>(ReservaAlinhada(kPagina, kBloco + kPagina)), Libera), seguinte_(nullptr, Libera),
+      bloco_(static_cast<char *>(ReservaAlinhada(kPagina, kBloco + kPagina)), LiberaAlinhada),
+      seguinte_(nullptr, LiberaAlinhada),
       longa_(new char[kMaiorLinhaGuardada + kResumo + kFolgaDaEntrada]) {
     if (!bloco_) throw std::bad_alloc();
     podeEsperar_ = !ArquivoComum(descritor_);
@@ -67,16 +66,13 @@ std::size_t Entrada::Le(char *destino, std::size_t tamanho) {
     // What is ready goes out before the input keeps us waiting: a slow
     // producer's reader, or a person typing, sees each answer at once. A
     // regular file never waits, so it pays for no check.
-    if (podeEsperar_ && antesDeEsperar_ && antesDeEsperar_->Pendente()) {
-        if (LeituraEsperaria(descritor_)) antesDeEsperar_->Esvazia();
-    }
-    for (;;) {
-        const long lidos = LeDoDescritor(descritor_, destino, tamanho);
-        if (lidos >= 0) return static_cast<std::size_t>(lidos);
-        if (errno == EINTR) continue;
-        erro_ = errno;
-        return 0;
-    }
+    if (podeEsperar_ && antesDeEsperar_ && antesDeEsperar_->Pendente() && LeituraEsperaria(descritor_))
+        antesDeEsperar_->Esvazia();
+    long lidos;
+    do lidos = LeDoDescritor(descritor_, destino, tamanho);
+    while (lidos < 0 && errno == EINTR);
+    if (lidos < 0) erro_ = errno;
+    return lidos < 0 ? 0 : static_cast<std::size_t>(lidos);
 }
 
 void Entrada::Decodifica(const unsigned char *bytes, std::size_t tamanho, bool fim) {
@@ -111,7 +107,6 @@ bool Entrada::Enche() {
     while (!acabou_ && fim_ == 0) {
         if (codificacao_ == Codificacao::utf16le || codificacao_ == Codificacao::utf16be) {
             // At most three bytes of UTF-8 for each two of UTF-16.
-            if (!bruto_) bruto_.reset(new unsigned char[kBloco / 2]);
             const std::size_t lidos = Le(reinterpret_cast<char *>(bruto_.get()), kBloco / 2);
             acabou_ = lidos == 0;
             Decodifica(bruto_.get(), lidos, acabou_);
@@ -167,8 +162,6 @@ void Entrada::Acumula(const char *de, const char *ate) {
         longaTamanho_ += cabem;
         de += cabem;
     }
-    // Past kMaiorLinhaGuardada: a run of blanks as one blank, and after kResumo
-    // bytes only whether anything but blanks follows.
     char *resumo = longa_.get() + kMaiorLinhaGuardada;
     for (; de < ate; ++de) {
         const bool branco = Branco(*de);

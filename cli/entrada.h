@@ -51,9 +51,8 @@ inline const char *FimDeLinha(const char *p) {
 // input is read as UTF-16 and handed on as UTF-8, a surrogate without its
 // other half as U+FFFD. A line cut by a failed read is not handed on.
 // Resumidas (the verification's): without their leading blanks, and past
-// kMaiorLinhaGuardada bytes kept only in a short summary (Linha::completa)
-// that gives the verification the same answer as the whole line, in memory
-// of a fixed size. Inteiras (gera's cells, where a leading tab is a
+// kMaiorLinhaGuardada bytes summed up in memory of a fixed size
+// (Linha::completa). Inteiras (gera's cells, where a leading tab is a
 // separator and any cell may be long): each line as it is, whole.
 enum class FormaDasLinhas { resumidas, inteiras };
 

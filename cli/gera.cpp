@@ -7,6 +7,7 @@
 #include "erros.h"
 #include "numero_de_linha.h"
 #include "saida.h"
+#include "utf8.h"
 #include "verificacao.h"
 
 namespace quilmera {
@@ -43,9 +44,9 @@ void Responde(Saida &saida, Formato formato, std::string_view membrosAntes, std:
         saida.Escreve(tipo);
         saida.Escreve("\",\"");
         saida.Escreve(resultado ? chave : "texto");
-        saida.Escreve("\":");
-        saida.EscreveJson(texto);
-        saida.Escreve("}\n");
+        saida.Escreve("\":\"");
+        EscapaJson(texto, [&saida](std::string_view pedaco) { saida.Escreve(pedaco); });
+        saida.Escreve("\"}\n");
     } else if (resultado) {
         saida.Escreve(texto);
         saida.Escreve("\n");
@@ -92,10 +93,9 @@ int Gera(const PartesEditaveis &partes, Formato formato) {
 int GeraDasLinhas(const std::vector<std::string> &arquivos, Formato formato) {
     Saida saida;
     bool todas = true;
-    const bool varios = arquivos.size() > 1;
     const bool lidos = LeCada(arquivos, saida, FormaDasLinhas::inteiras, [&](Entrada &entrada, const Origem &origem) {
         const std::string mostrado = origem.Mostrado();
-        const std::string nomeJson = varios ? "," + origem.Json() : "";
+        const std::string nomeJson = arquivos.size() > 1 ? "," + origem.Json() : "";
         Entrada::Linha linha;
         NumeroDeLinha numero;
         while (entrada.Proxima(linha)) {

@@ -89,7 +89,7 @@ const std::string kStatus = "\n"
                             "2 erro de uso, de leitura ou de escrita.\n";
 
 std::string Ajuda() {
-    return "Uso: quilmera-cli verifica [--json] [ARQUIVO...]\n" + UsoDeGera() + kUsoDeDigitos +
+    return "Uso:" + kUsoDeVerifica.substr(4) + UsoDeGera() + kUsoDeDigitos +
            "     quilmera-cli [COMANDO] --help | --version\n\n" + AjudaDeVerifica() + AjudaDeGera() +
            AjudaDeDigitos() + kStatus;
 }
@@ -102,9 +102,12 @@ int Mostra(const std::string &texto) {
     return 0;
 }
 
+// A usage error, of `comando` when one is named, with where to find help.
 int Uso(const std::string &mensagem, std::string_view comando = {}) {
-    const std::string ajuda = comando.empty() ? "quilmera-cli --help" : "quilmera-cli " + std::string(comando) + " --help";
-    std::fprintf(stderr, "quilmera-cli: %s\nExperimente '%s'.\n", mensagem.c_str(), ajuda.c_str());
+    const std::string de = comando.empty() ? "" : std::string(comando) + ": ";
+    const std::string ajuda = comando.empty() ? "" : std::string(comando) + " ";
+    std::fprintf(stderr, "quilmera-cli: %s%s\nExperimente 'quilmera-cli %s--help'.\n", de.c_str(), mensagem.c_str(),
+                 ajuda.c_str());
     return kErro;
 }
 
@@ -141,7 +144,7 @@ std::optional<Argumentos> Le(const std::vector<std::string> &lista, std::string_
             continue;
         }
         if (!temValor) {
-            Uso(std::string(comando) + ": opção desconhecida '" + argumento + "'", comando);
+            Uso("opção desconhecida '" + argumento + "'", comando);
             return std::nullopt;
         }
         if (igual != std::string::npos) {
@@ -149,7 +152,7 @@ std::optional<Argumentos> Le(const std::vector<std::string> &lista, std::string_
         } else if (i + 1 < lista.size()) {
             lidos.valores.emplace_back(nome, lista[++i]);
         } else {
-            Uso(std::string(comando) + ": falta o valor de " + nome, comando);
+            Uso("falta o valor de " + nome, comando);
             return std::nullopt;
         }
     }
@@ -172,20 +175,20 @@ int ComandoGera(const std::vector<std::string> &lista) {
     if (!lidos) return kErro;
     if (lidos->ajuda) return Mostra("Uso:" + UsoDeGera().substr(4) + "\n" + AjudaDeGera() + kStatus);
     if (!lidos->demais.empty() && lidos->demais.front() == "-") {
-        if (!lidos->valores.empty()) return Uso("gera: com '-', as partes vêm das linhas, não de opções", "gera");
+        if (!lidos->valores.empty()) return Uso("com '-', as partes vêm das linhas, não de opções", "gera");
         return GeraDasLinhas({lidos->demais.begin() + 1, lidos->demais.end()}, FormatoDe(*lidos));
     }
-    if (!lidos->demais.empty()) return Uso("gera: argumento a mais '" + lidos->demais.front() + "'", "gera");
+    if (!lidos->demais.empty()) return Uso("argumento a mais '" + lidos->demais.front() + "'", "gera");
     PartesEditaveis partes;
     bool dadas[std::size(kOpcoes)] = {};
     for (const auto &[nome, valor] : lidos->valores) {
         const std::size_t qual = static_cast<std::size_t>(std::find(nomes.begin(), nomes.end(), nome) - nomes.begin());
-        if (dadas[qual]) return Uso("gera: " + nome + " dada duas vezes", "gera");
+        if (dadas[qual]) return Uso(nome + " dada duas vezes", "gera");
         partes[qual] = valor;
         dadas[qual] = true;
     }
     for (std::size_t j = 0; j < std::size(kOpcoes); ++j)
-        if (!dadas[j]) return Uso("gera: falta " + std::string(kOpcoes[j].nome), "gera");
+        if (!dadas[j]) return Uso("falta " + std::string(kOpcoes[j].nome), "gera");
     return Gera(partes, FormatoDe(*lidos));
 }
 
@@ -194,9 +197,8 @@ int ComandoDigitos(const std::vector<std::string> &lista) {
     if (!lidos) return kErro;
     if (lidos->ajuda) return Mostra("Uso:" + kUsoDeDigitos.substr(4) + "\n" + AjudaDeDigitos() + kStatus);
     if (lidos->demais.size() != 1)
-        return Uso("digitos: dê um texto de " + std::to_string(kDigitosComposicao) + " ou " +
-                       std::to_string(kDigitosVerificados) + " dígitos",
-                   "digitos");
+        return Uso("dê um texto de " + std::to_string(kDigitosComposicao) + " ou " +
+                       std::to_string(kDigitosVerificados) + " dígitos", "digitos");
     return Digitos(lidos->demais.front(), FormatoDe(*lidos));
 }
 

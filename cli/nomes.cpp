@@ -53,6 +53,19 @@ void AcrescentaEscape(std::string &citado, std::string_view bytes) {
     }
 }
 
+std::string Base64(std::string_view bytes) {
+    static constexpr char kAlfabeto[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string texto;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        std::uint32_t grupo = 0;
+        for (std::size_t j = 0; j < 3; ++j)
+            grupo = grupo << 8 | (j < n ? static_cast<unsigned char>(bytes[i + j]) : 0u);
+        for (std::size_t j = 0; j < 4; ++j) texto += j <= n ? kAlfabeto[(grupo >> (18 - 6 * j)) & 63] : '=';
+    }
+    return texto;
+}
+
 }  // namespace
 
 std::string Citado(std::string_view nome) {
@@ -73,45 +86,26 @@ std::string Citado(std::string_view nome) {
     std::string citado = "'";
     for (std::size_t i = 0; i < nome.size();) {
         const std::size_t tamanho = TamanhoDoCaractere(nome, i);
+        std::size_t fim = i + tamanho;
         if (Escapado(nome, i, tamanho)) {
             // A run of escaped characters in one $'…'.
-            citado += "'$'";
-            std::size_t fim = i + tamanho;
             while (fim < nome.size() && Escapado(nome, fim, TamanhoDoCaractere(nome, fim)))
                 fim += TamanhoDoCaractere(nome, fim);
+            citado += "'$'";
             AcrescentaEscape(citado, nome.substr(i, fim - i));
             citado += "''";
-            i = fim;
-            continue;
         } else if (nome[i] == '\'') {
             citado += "'\\''";
         } else {
             citado.append(nome.substr(i, tamanho));
         }
-        i += tamanho;
+        i = fim;
     }
     citado += '\'';
     // An escape at the very end leaves an empty pair of quotes after it.
     if (citado.size() > 2 && citado.ends_with("''") && !citado.ends_with("\\''")) citado.resize(citado.size() - 2);
     return citado;
 }
-
-namespace {
-
-std::string Base64(std::string_view bytes) {
-    static constexpr char kAlfabeto[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string texto;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-        std::uint32_t grupo = 0;
-        for (std::size_t j = 0; j < 3; ++j)
-            grupo = grupo << 8 | (j < n ? static_cast<unsigned char>(bytes[i + j]) : 0u);
-        for (std::size_t j = 0; j < 4; ++j) texto += j <= n ? kAlfabeto[(grupo >> (18 - 6 * j)) & 63] : '=';
-    }
-    return texto;
-}
-
-}  // namespace
 
 std::string NomeJson(std::string_view nome) {
     std::string json = "\"arquivo\":" + Json(nome);

@@ -10,12 +10,6 @@
 
 namespace quilmera {
 
-namespace {
-
-constexpr std::size_t kBloco = Saida::kBloco;
-
-}  // namespace
-
 Saida::Saida() : bloco_(new char[kBloco]), porLinha_(Terminal(kDescritorDaSaida)) {}
 
 void Saida::EscreveLongo(std::string_view texto) {
@@ -37,7 +31,6 @@ void Saida::EscreveTudo(const char *bytes, std::size_t tamanho) {
             continue;
         }
         if (errno == EINTR) continue;
-        // The reader is gone (SIGPIPE ignored): nothing to tell it.
         if (errno != EPIPE) Erro("não foi possível escrever a saída: " + TextoDoErro(errno));
         TerminaJa(2);
     }
@@ -45,22 +38,18 @@ void Saida::EscreveTudo(const char *bytes, std::size_t tamanho) {
 
 void Saida::Esvazia() {
     if (usados_ == 0) return;
-    if (porLinha_) {
-        EscreveTudo(bloco_.get(), usados_);
-        usados_ = 0;
-        return;
-    }
-    if (!escritor_ && !semEscritor_) {
+    if (!porLinha_ && !escritor_ && !semEscritor_) {
         try {
             outro_.reset(new char[kBloco]);
             escritor_ = std::make_unique<Ajudante>([this] { EscreveTudo(outro_.get(), aEscrever_); });
         } catch (const std::exception &) {
             // No thread or no second block to be had (a limit on memory or
-            // threads): each block is written in turn, as on a terminal.
+            // threads).
             outro_.reset();
             semEscritor_ = true;
         }
     }
+    // On a terminal, or without a writer, each block is written in turn.
     if (!escritor_) {
         EscreveTudo(bloco_.get(), usados_);
         usados_ = 0;

@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: MIT
-// quilmera-cli's standard output, in large blocks of a fixed size whatever
-// the output's size.
-//
-// Output reaches the reader as soon as the input pauses: before a read that
-// would wait, what is ready is written (Entrada asks for it); on a
-// terminal, each answer line at once. The first write that fails ends the
-// program (status 2).
+// quilmera-cli's standard output. It reaches the reader as soon as the input
+// pauses: before a read that would wait, what is ready is written (Entrada
+// asks for it); on a terminal, each answer line at once.
 #pragma once
 
 #include "ajudante.h"
-#include "utf8.h"
 
 #include <cstddef>
 #include <cstring>
@@ -18,10 +13,12 @@
 
 namespace quilmera {
 
-// Standard output in large blocks, or line by line on a terminal. A full
-// block is written by a thread of its own while the next one is filled, so
-// that the answers and the system's copy of them into a file or a pipe take
-// turns no more.
+// Standard output in large blocks of a fixed size, or line by line on a
+// terminal. A full block is written by a thread of its own while the next
+// one is filled, so that the answers and the system's copy of them into a
+// file or a pipe take turns no more. The first write that fails ends the
+// program with status 2: with the reason on standard error or, for a reader
+// that went away (a closed pipe, SIGPIPE ignored), quietly.
 class Saida {
 public:
     static constexpr std::size_t kBloco = 1 << 20;
@@ -48,13 +45,6 @@ public:
     // The room left before the block is written.
     std::size_t Livre() const { return kBloco - usados_; }
 
-    // A text as a JSON string, quotes included (EscapaJson).
-    void EscreveJson(std::string_view texto) {
-        Escreve("\"");
-        EscapaJson(texto, [this](std::string_view pedaco) { Escreve(pedaco); });
-        Escreve("\"");
-    }
-
     // The end of one answer: on a terminal it is written at once.
     void FimDaResposta() {
         if (porLinha_) Esvazia();
@@ -63,18 +53,14 @@ public:
     // Each answer written at once (standard output is a terminal).
     bool PorLinha() const { return porLinha_; }
     // Has what is waiting written: at once on a terminal, else by the
-    // writer, which starts on it at once. A write that fails ends the
-    // program: with the reason on standard error and status 2, or, for a
-    // reader that went away (a closed pipe, SIGPIPE ignored), quietly with
-    // status 2.
+    // writer, which starts on it at once.
     void Esvazia();
-    // Writes what is left and closes standard output, reporting a failure
-    // as Esvazia does.
+    // Writes what is left and closes standard output.
     void Termina();
 
 private:
     void EscreveLongo(std::string_view texto);
-    // Writes the bytes to standard output, ending the program if it fails.
+    // Writes the bytes to standard output, or ends the program.
     static void EscreveTudo(const char *bytes, std::size_t tamanho);
 
     std::unique_ptr<char[]> bloco_;  // being filled

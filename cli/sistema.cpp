@@ -75,16 +75,6 @@ void DevolveAPagina() {
 // still read. Once seen, every later read is the end.
 bool fimDoConsole = false;
 
-long CortaNoCtrlZ(char *dados, long lidos) {
-    for (long i = 0; i < lidos; ++i) {
-        if (dados[i] == '\x1a' && (i == 0 || dados[i - 1] == '\n')) {
-            fimDoConsole = true;
-            return i;
-        }
-    }
-    return lidos;
-}
-
 // At most what one call of the C runtime takes.
 unsigned Parte(std::size_t tamanho) { return tamanho > INT_MAX ? INT_MAX : static_cast<unsigned>(tamanho); }
 
@@ -111,7 +101,13 @@ long LeDoDescritor(int descritor, char *destino, std::size_t tamanho) {
     if (!Terminal(descritor)) return _read(descritor, destino, Parte(tamanho));
     if (fimDoConsole) return 0;
     const long lidos = _read(descritor, destino, Parte(tamanho));
-    return lidos > 0 ? CortaNoCtrlZ(destino, lidos) : lidos;
+    for (long i = 0; i < lidos; ++i) {
+        if (destino[i] == '\x1a' && (i == 0 || destino[i - 1] == '\n')) {
+            fimDoConsole = true;
+            return i;
+        }
+    }
+    return lidos;
 }
 
 long EscreveNoDescritor(int descritor, const char *origem, std::size_t tamanho) {

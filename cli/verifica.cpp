@@ -23,17 +23,6 @@ namespace quilmera {
 
 namespace {
 
-// The text as shown: whole, or cut (at a character's start) with "…".
-struct Mostrado {
-    std::string_view texto;
-    bool cortado;
-};
-
-Mostrado Mostra(const Entrada::Linha &linha, std::string_view inteira) {
-    if (!linha.cortada) return {inteira, false};
-    return {SemCaractereCortado(linha.texto.texto()), true};
-}
-
 // A line of the verification's input is the number's first 30 characters,
 // as typed into EvMatricula, and what follows a separator (blanks, "-" or
 // "/"), as typed into EvDigitoVerificador: this, of what follows the 30.
@@ -49,10 +38,9 @@ struct Contagem {
     unsigned long long porVeredito[4] = {}, vazias = 0;  // by Veredito
 };
 
-// The end of an answer line, after the shown number, handed to `poe` in
-// pieces: its verdict as text or as JSON. The one layout of an answer's
-// end, run at compile time for the constant ends and at run time for the
-// rest.
+// The one layout of an answer line's end, after the shown number: its
+// verdict as text or as JSON, handed to `poe` in pieces, at compile time for
+// the constant ends and at run time for the rest.
 template <typename Poe>
 constexpr void FimDaResposta(bool json, bool cortado, Veredito veredito, std::string_view texto, Poe &&poe) {
     constexpr std::string_view kNomes[] = {"valido", "nao_identificado", "curto", "falha"};
@@ -84,21 +72,19 @@ constexpr void FimDoVeredito(bool json, bool valida, Poe &&poe) {
 // than its room stops the build.
 template <std::size_t copia>
 struct TextoFixo {
-    static constexpr std::size_t kCopia = copia;
-    char bytes[kCopia] = {};
+    char bytes[copia] = {};
     std::size_t tamanho = 0;
     constexpr void Poe(std::string_view pedaco) {
         for (const char c : pedaco) bytes[tamanho++] = c;
     }
     constexpr explicit TextoFixo(std::string_view texto) { Poe(texto); }
-    // The end of an answer of the two verdicts of a common line.
     constexpr TextoFixo(bool json, bool valida) {
         FimDoVeredito(json, valida, [this](std::string_view pedaco) { Poe(pedaco); });
     }
 };
 
-// The room of those ends: the longer one's, in whole 16-byte moves, so that
-// a verdict's text of any length fits.
+// The room of the ends of a common line's answer: the longer one's, in whole
+// 16-byte moves, so that a verdict's text of any length fits.
 constexpr std::size_t SalaDosVereditos(bool json) {
     std::size_t maior = 0;
     for (const bool valida : {false, true}) {
@@ -137,8 +123,7 @@ constexpr std::size_t Espaco(const TextoFixo<copia> &) { return copia; }
 constexpr std::size_t Espaco(std::string_view texto) { return texto.size(); }
 constexpr std::size_t Espaco(TextoAcolchoado) { return kLinhaRapida; }
 
-// The ends of the two verdicts of a common line, as JSON (the wider) or
-// text, by valid or not.
+// The ends of a common line's answer, as JSON or text, by valid or not.
 template <bool json, typename Fim = TextoFixo<SalaDosVereditos(json)>>
 constexpr Fim kFins[2] = {Fim(json, false), Fim(json, true)};
 // What comes before the line number and before the shown number in a JSON answer.
@@ -180,7 +165,7 @@ public:
                 continue;
             }
             if (!linha.cortada && RespondeRapido(numero, inteira)) continue;
-            Responde(numero, Mostra(linha, inteira.texto()), inteira.texto());
+            Responde(numero, linha, inteira.texto());
         }
     }
 
@@ -194,12 +179,11 @@ private:
         return (x & 0xFF0000FFu) == 0x0A000020u && oito::NaoDigitos(((x >> 8) & 0xFFFFu) - 0x3030u) == 0;
     }
 
-    // The room an answer takes, with the bytes its fixed-size copies write
-    // past it.
+    // The room an answer takes, with what its fixed-size copies write past it.
     template <typename Visto, typename Fim>
     std::size_t EspacoDaResposta(bool json, const Visto &mostrado, const Fim &fim) const {
         return prefixo_.size() + NumeroDeLinha::kMaximo + Espaco(mostrado) + Espaco(fim) +
-               (json ? kLinhaJson.kCopia + kNumeroJson.kCopia : 1);
+               (json ? Espaco(kLinhaJson) + Espaco(kNumeroJson) : 1);
     }
 
     // The one writer of an answer line, at p, which has room for it: the
@@ -281,8 +265,9 @@ private:
     }
 
     // Any other line: the rules' verdict, the shown number made readable
-    // (text) or escaped (JSON).
-    void Responde(const NumeroDeLinha &numero, const Mostrado &mostrado, std::string_view inteira) {
+    // (text) or escaped (JSON), and cut (at a character's start) with "…"
+    // when the line went on.
+    void Responde(const NumeroDeLinha &numero, const Entrada::Linha &linha, std::string_view inteira) {
         const std::string_view matricula = PrimeirosCaracteres(inteira, kDigitosVerificados);
         const Verificacao resultado = VerificaMatricula(matricula, DepoisDoSeparador(inteira.substr(matricula.size())));
         Veredito veredito = Veredito::falha;
@@ -297,10 +282,10 @@ private:
             texto = TextoDaFalha(std::get<FalhaConversao>(resultado));
         }
         Conta(veredito);
-        const std::string_view visto =
-            json_ ? EscapadoJson(mostrado.texto, mostrado_) : Legivel(mostrado.texto, mostrado_);
+        const std::string_view mostrado = linha.cortada ? SemCaractereCortado(linha.texto.texto()) : inteira;
+        const std::string_view visto = json_ ? EscapadoJson(mostrado, mostrado_) : Legivel(mostrado, mostrado_);
         fim_.clear();
-        FimDaResposta(json_, mostrado.cortado, veredito, texto, [this](std::string_view pedaco) { fim_ += pedaco; });
+        FimDaResposta(json_, linha.cortada, veredito, texto, [this](std::string_view pedaco) { fim_ += pedaco; });
         Responde(numero, visto, std::string_view(fim_));
     }
 
